@@ -46,6 +46,8 @@ public:
     Event<> onResume;
     /// Emitted on every way out, exitNow() included.
     Event<> onExit;
+    /// Something to tell the player that the system has no dialog of its own for.
+    Event<const std::string&> onNotice;
 
 private:
     SystemInfo info_;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/node.h"
+#include "platform/display/picture_cache.h"
+
+namespace brivo {
+
+class ImageNode : public Node {
+public:
+    ImageNode(Canvas& canvas, Picture picture, Size size)
+        : Node(canvas, size), picture_(std::move(picture)) {}
+
+    const Picture& picture() const { return picture_; }
+    void show(const Picture& picture);
+    QRgb tint() const { return tint_; }
+    void setTint(QRgb tint);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+    /// The number of the sheet's frame that is shown, 0 for none.
+    int frame = 0;
+
+private:
+    Picture picture_;
+    QRgb tint_ = PictureCache::NO_TINT;
+};
+
+/// Shows pixels that were taken from the screen, over the whole screen.
+class SnapshotNode : public Node {
+public:
+    SnapshotNode(Canvas& canvas, QImage pixels);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    QImage pixels_;
+};
+
+}  // namespace brivo

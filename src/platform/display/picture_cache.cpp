@@ -1,0 +1,94 @@
+#include "platform/display/picture_cache.h"
+
+#include <QDir>
+#include <QImageReader>
+
+namespace brivo {
+namespace {
+
+constexpr qsizetype LEAST_BYTES = 24 << 20;
+constexpr int LARGEST_DOWNLOAD = 4096;
+
+/// In one of the two formats that Qt paints fastest.
+QImage decode(const QString& file) {
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                            : QImage::Format_RGB32);
+    return image;
+}
+
+void multiply(QImage& image, QRgb tint) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (QRgb* pixel = row; pixel != row + image.width(); ++pixel) {
+            *pixel = qRgba(qRed(*pixel) * qRed(tint) / 255, qGreen(*pixel) * qGreen(tint) / 255,
+                           qBlue(*pixel) * qBlue(tint) / 255, qAlpha(*pixel));
+        }
+    }
+}
+
+}  // namespace
+
+PictureCache::PictureCache(const std::filesystem::path& assets)
+    : assets_(QString::fromStdString(assets)), images_(LEAST_BYTES) {}
+
+std::optional<Picture> PictureCache::findAsset(std::string_view path) {
+    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    auto known = assetSizes_.find(name);
+    if (known == assetSizes_.end()) {
+        known = assetSizes_.insert(name, QImageReader(fileOf(name)).size());
+    }
+    if (known->isEmpty()) return std::nullopt;
+    return Picture{name, *known, QRect({}, *known)};
+}
+
+Picture PictureCache::asset(std::string_view path) {
+    if (const auto picture = findAsset(path)) return *picture;
+    throw std::runtime_error("missing image " + std::string(path));
+}
+
+std::optional<Picture> PictureCache::download(const std::filesystem::path& file) {
+    const QString path = QString::fromStdString(std::filesystem::absolute(file));
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::max(size.width(), size.height()) > LARGEST_DOWNLOAD) {
+        return std::nullopt;
+    }
+    // The file may have held another picture before.
+    for (const Key& key : images_.keys()) {
+        if (key.picture.path == path) images_.remove(key);
+    }
+    return Picture{path, size, QRect({}, size)};
+}
+
+QImage PictureCache::resampled(const Picture& picture, QSize size, QRgb tint) {
+    const Key key{picture, size, tint};
+    if (const QImage* kept = images_.object(key)) return *kept;
+
+    QImage image = original(picture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (tint != NO_TINT) multiply(image, tint);
+    images_.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+void PictureCache::resetFor(QSize screenPixels) {
+    const qsizetype screenBytes = qsizetype{4} * screenPixels.width() * screenPixels.height();
+    images_.clear();
+    images_.setMaxCost(std::max(LEAST_BYTES, 4 * screenBytes));
+}
+
+QImage PictureCache::original(const Picture& picture) {
+    if (picture.part.size() == picture.fileSize) return decode(fileOf(picture.path));
+    // A sheet stays decoded, since its other frames will follow.
+    const Picture sheet{picture.path, picture.fileSize, QRect({}, picture.fileSize)};
+    return resampled(sheet, sheet.fileSize, NO_TINT).copy(picture.part);
+}
+
+QString PictureCache::fileOf(const QString& path) const {
+    return QDir(assets_).filePath(path);
+}
+
+}  // namespace brivo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "core/scheduler.h"
+
+namespace brivo {
+
+enum class Easing { Linear, OutCubic, InExpo, InCirc, OutBack, OutBounce };
+
+/// Moves the properties that are given from their values at the start to these.
+struct Tween {
+    Millis duration{};
+    Millis delay{};
+    Easing easing = Easing::Linear;
+    std::optional<double> x;
+    std::optional<double> y;
+    std::optional<double> scale;
+    std::optional<double> rotation;
+    std::optional<double> alpha;
+    Callback onComplete;
+};
+
+/// Calls `step` with the eased progress on every frame and with 1 when the time is up, then `done`.
+Disposable animate(Scheduler& scheduler, Millis duration, Easing easing,
+                   std::function<void(double progress)> step, Callback done = {});
+
+}  // namespace brivo

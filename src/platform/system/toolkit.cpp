@@ -1,0 +1,36 @@
+#include "platform/system/toolkit.h"
+
+#include <QApplication>
+#include <stdexcept>
+
+namespace brivo {
+
+struct Toolkit::State {
+    // Qt keeps pointers to these. It gets none of the real arguments, which are the game's own.
+    char name[6] = "brivo";
+    char* arguments[2] = {name, nullptr};
+    int count = 1;
+    QApplication application{count, arguments};
+};
+
+Toolkit::Toolkit(Display display) {
+    if (display == Display::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    state_ = std::make_unique<State>();
+    QGuiApplication::setDesktopFileName("brivo");
+}
+
+Toolkit::~Toolkit() = default;
+
+std::filesystem::path Toolkit::programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+int Toolkit::run() {
+    return state_->application.exec();
+}
+
+}  // namespace brivo

@@ -1,0 +1,121 @@
+#include "support/driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace brivo {
+namespace {
+
+StageOptions offScreen(Size window) {
+    needToolkit();
+    return {.assets = assetsFolder(), .windowSize = window};
+}
+
+[[noreturn]] void giveUp(std::string complaint, const std::vector<std::string>& texts) {
+    complaint += "; the screen says:";
+    for (const std::string& text : texts) complaint += " [" + text + "]";
+    throw std::runtime_error(complaint);
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options)
+    : device(options.system), stage(scheduler, offScreen(options.window)) {
+    stage.show();
+    probe.flush();
+}
+
+void Driver::advanceUntil(const std::function<bool()>& condition, Millis limit) {
+    for (const Millis end = scheduler.elapsed() + limit; !condition(); advance(20ms)) {
+        if (scheduler.elapsed() >= end) giveUp("waited in vain", texts());
+    }
+}
+
+std::vector<std::string> Driver::texts() const {
+    std::vector<std::string> texts;
+    for (const Sighting& seen : look()) {
+        if (!seen.text.empty()) texts.push_back(seen.text);
+    }
+    return texts;
+}
+
+bool Driver::showsText(std::string_view text) const {
+    return std::ranges::count(texts(), text) > 0;
+}
+
+bool Driver::showsTextWith(std::string_view part) const {
+    return std::ranges::any_of(
+        texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+std::vector<Sighting> Driver::images(std::string_view path) const {
+    std::vector<Sighting> found = look();
+    std::erase_if(found, [path](const Sighting& seen) { return seen.image != path; });
+    return found;
+}
+
+Sighting Driver::findText(std::string_view text) const {
+    std::vector<Sighting> found = look();
+    std::erase_if(found, [text](const Sighting& seen) { return seen.text != text; });
+    if (found.empty()) giveUp("no text " + std::string(text), texts());
+    return found.back();
+}
+
+Sighting Driver::findImage(std::string_view path) const {
+    const std::vector<Sighting> found = images(path);
+    if (found.empty()) giveUp("no image " + std::string(path), texts());
+    return found.back();
+}
+
+void Driver::tapAt(Point position) {
+    probe.touch({Touch::Phase::Began, position});
+    probe.touch({Touch::Phase::Ended, position});
+    advance(0ms);
+}
+
+void Driver::tapText(std::string_view text) {
+    tapAt(findText(text).bounds.centre());
+    settle();
+}
+
+void Driver::tapImage(std::string_view path) {
+    tapAt(findImage(path).bounds.centre());
+    settle();
+}
+
+void Driver::drag(Point from, Point to) {
+    probe.touch({Touch::Phase::Began, from});
+    for (int step = 1; step <= 10; ++step) {
+        advance(Scheduler::FRAME);
+        probe.touch({Touch::Phase::Moved, from + (to - from) * (step / 10.0)});
+    }
+    advance(300ms);
+    probe.touch({Touch::Phase::Ended, to});
+    advance(0ms);
+}
+
+void Driver::pressBack() {
+    stage.onKey.emit(Key::Back);
+    settle();
+}
+
+void Driver::pressMenu() {
+    stage.onKey.emit(Key::Menu);
+    settle();
+}
+
+void Driver::type(const std::string& text) {
+    probe.pressKey("Ctrl+A");
+    probe.pressKey("Del");
+    probe.type(text);
+}
+
+void Driver::screenshot(const std::string& name) {
+    probe.flush();
+    if (const char* folder = std::getenv("BRIVO_SCREENSHOTS")) {
+        probe.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
+}  // namespace brivo
