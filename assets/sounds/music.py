@@ -2,6 +2,7 @@
 import math
 import random
 from array import array
+from concurrent.futures import ProcessPoolExecutor
 from functools import cache
 
 from . import score
@@ -12,6 +13,7 @@ STRING_RATE = RATE // 2  # soft strings have nothing above 10 kHz, and this halv
 SECONDS_PER_BEAT = 60 / score.BEATS_PER_MINUTE
 LOOP_SECONDS = len(score.BARS) * score.BEATS_PER_BAR * SECONDS_PER_BEAT
 LEAD_IN_SECONDS = 0.08  # keeps the first pluck clear of the joint
+SEATING = "remix -m 1v0.6,2v0.45 1v0.8,2v0.3"  # melody to the right, accompaniment to the left
 HALL = "highpass 70 equalizer 240 1q +2 pad 0 3 reverb 62 55 90 100 18 -3"
 
 HARMONICS = 14
@@ -65,20 +67,18 @@ def play(notes, mellowness):
         accent = 1 if note.beat % 2 == 0 else 0.8 if note.beat % 0.5 == 0 else 0.55
         mix_into(track, sound_of(note, mellowness), round(seconds * STRING_RATE),
                  accent * rng.uniform(0.85, 1))
-    return track
+    return Clip.synthesised(track, STRING_RATE).samples
 
 
 def duet():
-    """The melody a little to the right, the accompaniment softer and to the left."""
-    melody = play(score.MELODY, MELODY_MELLOWNESS)
-    accompaniment = play(score.ACCOMPANIMENT, ACCOMPANIMENT_MELLOWNESS)
-    left, right = [], []
-    for track, left_gain, right_gain in ((melody, 0.75, 1), (accompaniment, 0.6, 0.4)):
-        mix_into(left, track, gain=left_gain)
-        mix_into(right, track, gain=right_gain)
-    stereo = left + right
-    stereo[0::2], stereo[1::2] = left, right
-    return Clip.synthesised(stereo, STRING_RATE, channels=2)
+    """The melody on one channel and the accompaniment on the other, played side by side."""
+    with ProcessPoolExecutor(2) as pool:
+        tracks = list(pool.map(play, (score.MELODY, score.ACCOMPANIMENT),
+                               (MELODY_MELLOWNESS, ACCOMPANIMENT_MELLOWNESS)))
+    stereo = array("f", [0]) * (2 * max(map(len, tracks)))
+    for channel, track in enumerate(tracks):
+        stereo[channel:2 * len(track):2] = track
+    return Clip(stereo, STRING_RATE, channels=2)
 
 
 def looped(clip):
@@ -92,4 +92,4 @@ def looped(clip):
 
 def lobby_music():
     """Left at the low level of a synthesised clip, under the calls: it plays all evening."""
-    return looped(duet().processed(f"{HALL} rate {RATE}", rate=RATE))
+    return looped(duet().processed(f"{SEATING} {HALL} rate {RATE}", rate=RATE))

@@ -42,10 +42,10 @@ class Clip:
         return cls(array("f", run_sox(file, *raw_format(RATE, 1))))
 
     @classmethod
-    def synthesised(cls, samples, rate=RATE, channels=1):
+    def synthesised(cls, samples, rate=RATE):
         """Takes samples of any scale and leaves headroom for the effects to come."""
         scale = 0.25 / max(map(abs, samples))
-        return cls(array("f", [sample * scale for sample in samples]), rate, channels)
+        return cls(array("f", [sample * scale for sample in samples]), rate)
 
     def processed(self, effects, rate=None):
         """The clip after a chain of sox effects; `rate` is for a chain that resamples."""
