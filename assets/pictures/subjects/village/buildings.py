@@ -10,9 +10,10 @@ from pictures.drawing.palette import (BEVEL, BROWN, CREAM, GILT, GOLD, INK, JADE
 from pictures.drawing.panels import medallion
 from pictures.drawing.scenery import roof
 from pictures.drawing.shapes import (around, at, disc, edge, group, line, mirrored, oval, path,
-                                     rect, ring, scatter)
+                                     rect, scatter)
 from pictures.drawing.treasure import coin, diamond, ingot
 from pictures.registry import register
+from pictures.subjects.rename import writing_brush
 
 ICON_SIZE = 280
 STONE, IVORY_WALL = "url(#bone)", "url(#ivory)"
@@ -69,8 +70,8 @@ def tassel():
 def treasury():
     """A stone strongroom under golden roofs, with a cash coin for a door."""
     pillars = mirrored(rect(58, -14, 13, 80, 0, LACQUER, **edge()))
-    door = disc(0, 0, 40, WOOD, **edge()) + around(12, disc(0, -36, 2, GOLD)) + at(0, 0, coin(),
-                                                                                   s=1.24)
+    door = (disc(0, 0, 40, WOOD, **edge()) + around(12, disc(0, -36, 2, GOLD))
+            + at(0, 0, coin(), s=1.24))
     return (terrace(76) + masonry(66, -14, 66) + pillars + at(0, 27, door, s=.95)
             + glazed_roof(GILT, -12, 110, 40, 46) + rect(-42, -66, 84, 17, 0, LACQUER, **edge())
             + line("M-28-61v7M-14-61v7M0-61v7M14-61v7M28-61v7", GOLD, 4)
@@ -83,11 +84,10 @@ def treasury():
 def golden_egg():
     """A golden egg in a straw nest that overflows with coins."""
     shell = "M0-112C38-112 66-48 66-8C66 34 36 56 0 56S-66 34-66-8C-66-48-38-112 0-112Z"
-    straw = "".join(
-        line(f"M{x} {34 + abs(x + 22) * -.12 + row * 11}q22 {14 - row * 2} 46 {lift}", colour, 3.4)
-        for row, starts in enumerate((range(-88, 50, 22), range(-80, 44, 20), range(-70, 30, 19),
-                                      range(-56, 16, 18)))
-        for x, (lift, colour) in zip(starts, ((9, "#f1cf7a"), (-3, "#c98f36")) * 4))
+    straw = mirrored(*(
+        line(f"M{x} {46 + row * 11 - x * x / 330:.1f}q16 {dip} 36 {-x / 5 - dip / 2}", colour, 3.4)
+        for row in range(4) for x in range(-14, 56 - row * 8, 16)
+        for dip, colour in ((-4, "#c98f36"), (7, "#f1cf7a"))))
     return (gradient("shell", ("#fffbe0", "#fddc68", "#eaa92a", "#a35f0e"), "radialGradient",
                      cx=.36, cy=.3, r=.78)
             + oval(0, 28, 88, 20, "#5a2f10", **edge()) + path(shell, "url(#shell)", **edge(2.5))
@@ -137,19 +137,16 @@ def masters_scroll():
         return (rect(-72, -11, 144, 22, 3, cover, **edge()) + rect(-44, -6, 115, 12, 1, IVORY_WALL)
                 + line("M-40-2H70M-40 2H70", "#b9a878", 1) + line("M-63-10v20M-54-10v20", CREAM, 2))
 
-    roller = (rect(-5, -70, 10, 140, 5, GILT, **edge()) + rect(-11, -58, 22, 116, 6, LACQUER,
-                                                               **edge())
+    roller = (rect(-5, -70, 10, 140, 5, GILT, **edge())
+              + rect(-11, -58, 22, 116, 6, LACQUER, **edge())
               + line("M-5-50V50", "#ffffff", 2.5, opacity=.45))
     sheet = (path("M-74-52Q0-42 74-52V52Q0 62-74 52Z", JADE, **edge())
              + path("M-74-43Q0-33 74-43V43Q0 53-74 43Z", PAPER, **edge(1.2))
              + glyph(-8, 4, "藝", 70, INK, 1.6) + rect(-58, 22, 13, 15, 2, RED)
              + line("M40-24V8M51-26V-4", "#94703c", 3.5))
-    brush = (rect(-5, -84, 10, 84, 4, WOOD, **edge(1.5)) + rect(-7, -6, 14, 10, 2, GILT, **edge())
-             + path("M-7 4Q-14 22 0 44Q14 22 7 4Z", IVORY_WALL, **edge(1.5))
-             + path("M-9 21Q-7 33 0 44Q7 33 9 21Q0 27-9 21Z", HAIR))
     return (at(0, 78, book(SAPPHIRE)) + at(-6, 56, book(LACQUER), s=.92, turn=-2)
             + at(0, -28, sheet, mirrored(at(78, 0, roller)), turn=-5)
-            + at(62, 26, brush, turn=30) + at(-30, -96, sparkle()))
+            + at(70, -2, writing_brush(), s=.42, turn=205) + at(-30, -96, sparkle()))
 
 
 @building("gem_box")
@@ -181,8 +178,8 @@ def goddess_head():
                        oval(23, 16, 7, 4.5, PINK, opacity=.4))
             + path("M-7 21Q0 24 7 21Q0 33-7 21Z", RED) + oval(0, -10, 2.2, 3.6, RED)
             + group(path(crown, GILT), filter=BEVEL) + line(crown, BROWN, 2)
-            + mirrored(disc(52, -63, 4.5, CREAM, **edge(1.5)), disc(22, -73, 4.5, CREAM,
-                                                                    **edge(1.5)),
+            + mirrored(disc(52, -63, 4.5, CREAM, **edge(1.5)),
+                       disc(22, -73, 4.5, CREAM, **edge(1.5)),
                        disc(24, -40, 4, JADE, **edge(1)))
             + oval(0, -48, 6.5, 8.5, LACQUER, **edge(1.5)))
 
@@ -190,10 +187,13 @@ def goddess_head():
 @building("crown")
 def goddess_of_victory():
     """The crowned goddess, rising from clouds with her sash afloat."""
-    sash = "M26 52C84 74 118 30 92 2C72-20 104-44 84-62"
+    sash = (path("M0-84C60-88 92-52 78-10C72 12 88 24 112 12C104 44 56 44 60 0C66-44 44-70 0-70Z",
+                 "#bdf0ff", **edge(1.8))
+            + path("M62 14Q64 44 26 44V62Q78 60 76 28Z", SAPPHIRE, **edge(1.8))
+            + line("M40-71C70-56 74-30 68-6Q64 24 92 27", "#ffffff", 2.2, opacity=.7))
     sleeve = (path("M12 16Q46 20 62 74Q34 92 2 74V50Q22 50 24 42Z", LACQUER, **edge())
               + line("M6 52V73", GOLD, 5))
-    return (mirrored(line(sash, BROWN, 13), line(sash, "#8fe6c8", 9.5), line(sash, "#e9fff4", 2.5))
+    return (mirrored(sash) + disc(0, -34, 72, "url(#glow)")
             + path("M-22 14H22L46 88H-46Z", LACQUER, **edge())
             + path("M-18 14L0 46L18 14Z", IVORY_WALL, **edge(1.5)) + mirrored(sleeve)
             + at(0, 52, star(21)) + mirrored(disc(13, 65, 6.5, "#ffe6cc", **edge(1.5)))

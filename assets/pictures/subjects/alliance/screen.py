@@ -9,18 +9,20 @@ From the centre of a recommendation: avatar (-168, 0), name from (-106, -22), le
 """
 from functools import partial
 
+from pictures.drawing.boards import board, sprig
 from pictures.drawing.effects import gradient
-from pictures.drawing.emblems import alliance_icon, avatar, mission_icon
-from pictures.drawing.lettering import label, text, title
+from pictures.drawing.emblems import alliance_icon, avatar
+from pictures.drawing.lettering import label, title
 from pictures.drawing.ornaments import cloud, sparkle, sunburst
-from pictures.drawing.palette import (BROWN, CREAM, GILT, GOLD, JADE, LACQUER, PINE, SAPPHIRE,
-                                      SHADOW, WOOD)
+from pictures.drawing.palette import (BROWN, CREAM, GILT, GOLD, JADE, LACQUER, PAPER, PINE,
+                                      SAPPHIRE, SHADOW, WOOD)
 from pictures.drawing.panels import button, medallion, panel, rimmed, well
 from pictures.drawing.shapes import (at, disc, edge, group, line, mirrored, notched, oval, path,
                                      pill, rect, scatter)
 from pictures.drawing.treasure import chest, coin, ingot
 from pictures.registry import picture, register
-from pictures.subjects.village import SPRIG
+from pictures.subjects.lobby import notification_dot
+from pictures.subjects.top_bar import add_mark, rename_mark
 
 FOLDER = "img/alliance/"
 BOX_SIZE = 320, 250
@@ -32,7 +34,7 @@ RECOMMENDATION_SIZE = 462, 121
 def tab_panel():
     """Narrower than its canvas, because the guide's background reaches over the right edge."""
     crest = (disc(0, -10, 130, "url(#glow)", opacity=.4)
-             + mirrored(at(66, 6, SPRIG, turn=-8), at(136, 46, cloud(), s=.9))
+             + mirrored(at(52, 16, sprig(), s=1.2, turn=10), at(136, 46, cloud(), s=.9))
              + at(0, 0, alliance_icon(), s=1.45, filter=SHADOW))
     return at(0, 8, panel(560, 750)) + at(0, -266, crest, s=.96)
 
@@ -43,49 +45,48 @@ def allies_icon():
 
 
 def vault_icon():
+    """The vault's chest."""
     return at(0, 1, chest(), s=.37)
-
-
-def plus_badge():
-    return medallion(15, JADE) + line("M-7 0H7M0-7V7", "#ffffff", 4)
 
 
 def add_icon():
     """A new friend."""
-    return at(-4, -2, avatar(), s=.6) + at(23, 18, plus_badge())
+    return at(-4, -2, avatar(), s=.6) + at(23, 18, add_mark(), s=1.2)
 
 
 def guide_icon():
-    return at(0, 3, mission_icon(), s=.68)
+    """An open book."""
+    return mirrored(path("M0-16H38V27H0Z", SAPPHIRE, **edge()),
+                    path("M0-19Q16-30 33-24V20Q16 14 0 24Z", PAPER, **edge()),
+                    *(line(f"M7 {y}q9-6 19-4", "#94703c", 2.5) for y in (-11, -1, 9)))
 
 
 def tab(words, icon, chosen):
     """Bright lacquer and gilded words when chosen; plain rosewood otherwise."""
-    outline = notched(377, 89, 13)
+    outline = notched(383, 93, 13)
     if chosen:
         plate = (rimmed(outline, LACQUER, 6) + rect(-170, -38, 340, 34, 12, "url(#gloss)")
                  + title(44, -2, words, 54))
     else:
         plate = rimmed(outline, WOOD, 4) + label(44, -2, words, 48, "#e6cf9c")
-    return group(plate, at(-126, 0, icon()), filter=SHADOW)
+    return plate + at(-126, 0, icon(), filter=SHADOW)
 
 
-for tab_id, words, icon in (("alliance", "我的盟友", allies_icon), ("treasure", "聯盟金庫", vault_icon),
-                            ("add", "新增盟友", add_icon), ("guide", "盟友指南", guide_icon)):
+TABS = {"alliance": ("我的盟友", allies_icon), "treasure": ("聯盟金庫", vault_icon),
+        "add": ("新增盟友", add_icon), "guide": ("盟友指南", guide_icon)}
+
+for tab_id, look in TABS.items():
     for state in ("on", "off"):
         register(f"{FOLDER}left/{tab_id}_{state}.png", 401, 111,
-                 partial(tab, words, icon, chosen=state == "on"))
+                 partial(tab, *look, chosen=state == "on"))
 
-
-@picture(FOLDER + "left/notify.png", 44, 44)
-def notification_dot():
-    return medallion(18, LACQUER) + text(0, -1, "!", 27, CREAM)
+register(FOLDER + "left/notify.png", 44, 44, notification_dot)
 
 
 @picture(FOLDER + "treasure/normal_bg.png", 387, 388)
 def vault():
     """A lit alcove for the box, above a well for the amount."""
-    return (group(at(0, 6, rimmed(notched(365, 352, 18), PINE, 6)), filter=SHADOW)
+    return (at(0, 8, rimmed(notched(369, 354, 18), PINE, 6))
             + at(0, -12, sunburst(160), opacity=.55) + oval(0, 94, 140, 15, "#021712", opacity=.5)
             + at(0, 140, well(336, 50))
             + at(0, -164, mirrored(at(104, 2, cloud(), s=.7)),
@@ -115,37 +116,38 @@ def closed_box():
 
 def raised_button(width, height, words, fill):
     """A button lifted on its canvas, to leave room for the shadow."""
-    return at(0, -5, button(width, height, words, fill))
+    return at(-1, -6, button(width, height, words, fill))
 
 
 register(FOLDER + "treasure/collect_on_bg.png", *COLLECT_SIZE,
-         partial(raised_button, 283, 80, "領取", LACQUER))
+         partial(raised_button, 276, 76, "領取", LACQUER))
 
 
 @picture(FOLDER + "treasure/collect_off_bg.png", *COLLECT_SIZE)
 def waiting_button():
     """A dull, blank key that carries the countdown."""
     return (gradient("slate", ("#4d5f5a", "#25332f"), x2=0, y2=1)
-            + group(path(pill(283, 80), "url(#slate)", **edge(9, "#18211e")),
-                    line(pill(283, 80), "#a3ab9c", 5), filter=SHADOW))
+            + at(0, -3, path(pill(276, 76), "url(#slate)", **edge(9, "#18211e")),
+                 line(pill(276, 76), "#a3ab9c", 5), filter=SHADOW))
 
 
 @picture(FOLDER + "add/my_uid_bg.png", 458, 55)
 def own_id_field():
-    return (rimmed(pill(448, 45), PINE, 3, False)
-            + at(-150, 0, rimmed(pill(148, 45), WOOD, 3, False), label(0, -1, "我的UID", 28)))
+    """A caption, with room for the id to its right."""
+    return (rimmed(pill(444, 42), PINE, 3, False)
+            + at(-148, 0, rimmed(pill(148, 42), WOOD, 3, False), label(0, -1, "我的UID", 28)))
 
 
 @picture(FOLDER + "add/invite_uid_bg.png", 356, 59)
 def typed_id_field():
     """An empty field; the pencil says that it can be written in."""
-    pencil = path("M-5-15H5V8L0 17L-5 8Z", GILT, **edge(1.5)) + line("M-5-9H5M-5 8H5", BROWN, 1.5)
-    return rimmed(pill(346, 49), "#04201a", 3, False) + at(148, 0, pencil, turn=35, s=.9)
+    return rimmed(pill(344, 47), "#04201a", 3, False) + at(148, 0, rename_mark())
 
 
-register(FOLDER + "add/share_btn.png", 246, 101, partial(raised_button, 222, 74, "分享", SAPPHIRE))
-register(FOLDER + "add/send_btn.png", 246, 101, partial(raised_button, 222, 74, "送出邀請", LACQUER))
-register(FOLDER + "add/retry_btn.png", 253, 107, partial(raised_button, 226, 74, "換一批", JADE))
+register(FOLDER + "add/share_btn.png", 246, 101, partial(raised_button, 216, 70, "分享", SAPPHIRE))
+register(FOLDER + "add/send_btn.png", 246, 101,
+         partial(raised_button, 216, 70, "送出邀請", LACQUER))
+register(FOLDER + "add/retry_btn.png", 253, 107, partial(raised_button, 216, 70, "換一批", JADE))
 
 
 def recommendation(fill):
@@ -167,13 +169,10 @@ def invited_recommendation():
 
 @picture(FOLDER + "add/invite_btn.png", 92, 83)
 def invite_button():
+    """A square key with a plus over the word."""
     return (rimmed(notched(80, 71, 7), JADE, 4, False) + rect(-32, -30, 64, 26, 8, "url(#gloss)")
             + line("M-10-15H10M0-25V-5", BROWN, 9) + line("M-10-15H10M0-25V-5", CREAM, 5)
             + label(0, 14, "邀請", 27))
 
 
-@picture(FOLDER + "guide/bg.png", 1058, 670)
-def guide_page():
-    """A plain dark page: the text runs nearly from edge to edge."""
-    return rimmed(notched(1040, 652, 18), PINE, 7) + line(notched(1016, 628, 18), GOLD, 1.5,
-                                                          opacity=.55)
+register(FOLDER + "guide/bg.png", 1058, 670, partial(board, 1058, 670))

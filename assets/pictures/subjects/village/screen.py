@@ -5,47 +5,44 @@ During an upgrade the building rises by 28 and the countdown row lies at (0, 76)
 at (-30, 76) and the small speed-up button at (96, 76). The complete badge is at (0, -140).
 
 From the centre of the panel: icon (0, -250), description (0, -40), effect caption (0, 42),
-effect (-165, 108), arrow (0, 108), next effect (165, 108), locked text (0, 78), cost (-216, 282),
+effect (-165, 108), arrow (0, 108), next effect (165, 108), locked text (0, 78), cost (-214, 282),
 time (-10, 282), action button (212, 282), diamond tag (212, 212) with its figure 18 further
 right, player level (0, 380).
 """
 from functools import partial
 
+from pictures.drawing.boards import clipped, recess, sprig
 from pictures.drawing.effects import gradient
 from pictures.drawing.lettering import label, title
-from pictures.drawing.ornaments import cloud, leaf, sparkle
-from pictures.drawing.palette import (BEVEL, BROWN, CREAM, GILT, GOLD, JADE, LACQUER, NIGHT, PINE,
+from pictures.drawing.ornaments import cloud, sparkle
+from pictures.drawing.palette import (BEVEL, BROWN, CREAM, GILT, GOLD, JADE, LACQUER, PINE,
                                       SAPPHIRE, SHADOW, WOOD)
 from pictures.drawing.panels import button, medallion, panel, rimmed, well
-from pictures.drawing.shapes import (at, disc, edge, el, group, line, mirrored, notched, oval,
-                                     path, pill, scatter)
+from pictures.drawing.shapes import at, disc, edge, group, line, mirrored, notched, oval, path, pill
 from pictures.drawing.treasure import coin, diamond
 from pictures.registry import picture, register
-from pictures.subjects.buildings import ICON_SIZE
+from pictures.subjects.village.buildings import ICON_SIZE
 
 FOLDER = "img/upgrade_scene/"
 WINDOW_RADIUS = 134
+WINDOW = pill(2 * WINDOW_RADIUS, 2 * WINDOW_RADIUS)
 CAPTION_Y = 134
 ABOVE_CAPTION = "M-79 104A130.5 130.5 0 1 1 79 104Z"  # the window, less the caption plate
-SPRIG = scatter(leaf("#1d8f3e", "#7fd65c"), (0, 0, .8, -14), (0, 0, .66, -46), (0, 0, .6, 20))
 
 
 def window_scenery():
     """The dusk sky, hills and lawn behind every building."""
+    hills = "M-140 40Q-112-40-84 20Q-40 70 60 40Q104-56 140 30V90H-140Z"
     return (gradient("dusk", ("#0f4f5c", "#2a8f86", "#bfe3b4"), x2=0, y2=1)
-            + el("clipPath", disc(0, 0, WINDOW_RADIUS, NIGHT), id="window")
-            + group(disc(0, 0, WINDOW_RADIUS, "url(#dusk)"),
-                    disc(0, -14, 128, "url(#glow)", opacity=.6),
-                    path("M-140 40Q-112-40-84 20Q-40 70 60 40Q104-56 140 30V90H-140Z", "#1f7a68",
-                         opacity=.7),
-                    oval(0, 130, 190, 78, JADE), clip_path="url(#window)"))
+            + clipped("window", WINDOW, path(WINDOW, "url(#dusk)"),
+                      disc(0, -14, 128, "url(#glow)", opacity=.6),
+                      path(hills, "#1f7a68", opacity=.7), oval(0, 130, 190, 78, JADE)))
 
 
-@picture(FOLDER + "frame.png", 300, 348)
+@picture(FOLDER + "frame.png", 310, 360)
 def icon_frame():
     """A round window above a plate for the level."""
-    return group(window_scenery(),
-                 rimmed(pill(2 * WINDOW_RADIUS, 2 * WINDOW_RADIUS), "none", 8, False),
+    return group(window_scenery(), rimmed(WINDOW, "none", 8, False),
                  at(0, CAPTION_Y, rimmed(notched(212, 52, 9), WOOD, 4, False)), filter=SHADOW)
 
 
@@ -81,18 +78,18 @@ def hourglass():
 @picture(FOLDER + "left/bg.png", 684, 883)
 def detail_panel():
     """The panel, with a recess for the effect and wells for the cost and the time."""
-    effect_recess = path(notched(600, 148, 14), "#021712", fill_opacity=.55, **edge(2, "#a9812f"))
-    cost = at(-216, 282, well(180, 56), at(-42, -58, coin(), s=.7), label(18, -59, "費用", 30))
+    cost = at(-214, 282, well(172, 56), at(-42, -58, coin(), s=.7), label(18, -59, "費用", 30))
     time = at(-10, 282, well(220, 56), at(-42, -58, hourglass(), s=.8), label(16, -59, "時間", 30))
-    return (at(0, 8, panel(660, 836)) + disc(0, -250, 190, "url(#glow)", opacity=.3)
-            + mirrored(at(142, -300, SPRIG, s=1.2, turn=-16), at(198, -168, cloud(), s=1.15))
-            + at(0, 78, effect_recess) + cost + time
+    return (at(0, 8, panel(656, 832)) + disc(0, -250, 190, "url(#glow)", opacity=.3)
+            + mirrored(at(136, -262, sprig(), s=1.5, turn=8), at(198, -168, cloud(), s=1.15))
+            + at(0, 78, recess(600, 148)) + cost + time
             + at(0, 380, rimmed(notched(340, 50, 9), WOOD, 3, False)))
 
 
-for name, words, fill in (("upgrade", "升級", LACQUER), ("speed_up", "加速", SAPPHIRE),
-                          ("complete", "完成", JADE)):
-    register(f"{FOLDER}left/{name}_btn.png", 200, 112, partial(button, 176, 76, words, fill, 46))
+ACTIONS = {"upgrade": ("升級", LACQUER), "speed_up": ("加速", SAPPHIRE), "complete": ("完成", JADE)}
+
+for action, look in ACTIONS.items():
+    register(f"{FOLDER}left/{action}_btn.png", 212, 124, partial(button, 176, 76, *look))
 
 
 @picture(FOLDER + "left/arrow.png", 76, 60)
@@ -114,14 +111,14 @@ def countdown_row():
     return rimmed(pill(236, 46), PINE, 3, False)
 
 
-@picture(FOLDER + "right/speed_up_btn.png", 84, 84)
+@picture(FOLDER + "right/speed_up_btn.png", 92, 92)
 def small_speed_up_button():
     """A fast-forward key."""
-    return group(medallion(30, SAPPHIRE), path("M-15-13L1 0L-15 13ZM2-13L18 0L2 13Z", GILT,
-                                               **edge(1.8)), filter=SHADOW)
+    arrows = path("M-15-13L1 0L-15 13ZM2-13L18 0L2 13Z", GILT, **edge(1.8))
+    return group(medallion(30, SAPPHIRE), arrows, filter=SHADOW)
 
 
-@picture(FOLDER + "right/complete_btn.png", 220, 104)
+@picture(FOLDER + "right/complete_btn.png", 224, 116)
 def complete_badge():
     """A speech bubble that points down at a finished upgrade."""
     bubble = "M-64-36H64a32 32 0 0 1 0 64H14L0 42L-14 28H-64a32 32 0 0 1 0-64Z"
