@@ -8,6 +8,7 @@
         register(f"img/day_{day}.png", 200, 240, partial(day_card, day))
 """
 import importlib
+import math
 import pkgutil
 from dataclasses import dataclass
 from pathlib import Path
@@ -16,6 +17,7 @@ from typing import Callable
 from pictures import subjects
 from pictures.drawing.effects import definitions
 from pictures.drawing.shapes import el
+from pictures.drawing.sheets import sheet
 
 
 @dataclass(frozen=True)
@@ -58,6 +60,18 @@ def picture(path, width, height, **options):
         register(path, width, height, draw, **options)
         return draw
     return decorate
+
+
+def register_sheet(path, width, height, draw, items, *, columns=None, centred=True, scale=1):
+    """Adds a sheet with a width x height frame `draw(item)` for each item, in order.
+
+    The frames stand in one row unless `columns` is given.
+    """
+    columns = columns or len(items)
+    rows = math.ceil(len(items) / columns)
+    register(path, columns * width, rows * height,
+             lambda: sheet(map(draw, items), width, height, columns, centred),
+             centred=False, scale=scale)
 
 
 def register_file(path, width, height, source):
