@@ -5,15 +5,22 @@ from pictures.drawing.lettering import title
 from pictures.drawing.ornaments import cloud, leaf, spray
 from pictures.drawing.palette import BROWN, GOLD, KAI, LACQUER, NIGHT, PINE, SHADOW
 from pictures.drawing.panels import rimmed
-from pictures.drawing.shapes import at, edge, el, group, line, mirrored, notched, path, rect, scatter
+from pictures.drawing.shapes import (at, edge, el, group, line, mirrored, notched, path, rect,
+                                     scatter)
 
-BRASS = "#a9812f"
+BRASS, PALE_BRASS = "#a9812f", "#d2a84e"
+FOOTNOTE, IDLE_TAB = "#bfe3c8", "#e0c9a0"  # quiet text on pine and on wood
 
 
 def clipped(name, outline, *children):
     """The children, cut to an outline."""
     return el("clipPath", path(outline, "#000000"), id=name) + group(
         *children, clip_path=f"url(#{name})")
+
+
+def cord(d, colour, width):
+    """A stroke with a keyline round it."""
+    return line(d, BROWN, width + 4) + line(d, colour, width)
 
 
 def board(w, h):
@@ -35,7 +42,7 @@ def slip(w, h):
     """A strip of ivory paper, for a row of dark text."""
     return (at(0, 2, path(notched(w, h, 9), NIGHT, opacity=.6))
             + path(notched(w, h, 9), "url(#ivory)", **edge(2, BROWN))
-            + line(notched(w - 9, h - 9, 9), "#d2a84e", 1.4))
+            + line(notched(w - 9, h - 9, 9), PALE_BRASS, 1.4))
 
 
 def sprig():

@@ -1,11 +1,11 @@
 """Heaps of coins and diamonds, and what they come in. Each stands on y = 0, about 150 high."""
 import random
 
+from pictures.drawing.boards import cord
 from pictures.drawing.effects import gradient
-from pictures.drawing.lettering import title
 from pictures.drawing.ornaments import cloud, leaf, sparkle
-from pictures.drawing.palette import (BEVEL, BROWN, CREAM, GILT, GOLD, JADE, KAI, LACQUER, NIGHT,
-                                      RED, SAPPHIRE, WOOD)
+from pictures.drawing.palette import (BEVEL, BROWN, CREAM, GILT, GOLD, JADE, LACQUER, NIGHT, RED,
+                                      SAPPHIRE, WOOD)
 from pictures.drawing.panels import medallion, rimmed
 from pictures.drawing.shapes import (at, disc, edge, group, line, mirrored, oval, path, rect,
                                      scatter)
@@ -59,7 +59,8 @@ def red_envelope():
 def ingot_pile():
     """Six ingots in a pyramid."""
     rows = ((-112, (0,)), (-72, (-42, 42)), (-28, (-84, 0, 84)))
-    return (ground_shadow(128) + scatter(ingot(), *((x, y, 1, x / 16) for y, xs in rows for x in xs))
+    spots = ((x, y, 1, x / 16) for y, xs in rows for x in xs)
+    return (ground_shadow(128) + scatter(ingot(), *spots)
             + scatter(sparkle(), (-36, -132, 1.1, 0), (96, -76, .8, 0)))
 
 
@@ -69,8 +70,7 @@ def treasure_bowl():
     handle = "M96-54C128-66 126-24 90-30"
     return (ground_shadow(136) + at(0, -70, heap(coin(), (7, 6, 3), 27, 20, .7))
             + scatter(ingot(), (-54, -92, .62, -16), (56, -92, .62, 16), (0, -112, .95, 0))
-            + mirrored(line(handle, BROWN, 11), line(handle, GOLD, 7),
-                       path("M36-12L46 0H66L62-18Z", GILT, **edge()))
+            + mirrored(cord(handle, GOLD, 7), path("M36-12L46 0H66L62-18Z", GILT, **edge()))
             + rimmed(bowl, LACQUER, 4) + rect(-106, -70, 212, 13, 6, GILT, **edge())
             + mirrored(at(54, -35, cloud(), s=.48)) + at(0, -34, medallion(21, JADE, "財"))
             + scatter(coin(), (-116, -14, .62, 10), (-90, -9, .5, 40), (112, -12, .6, -20)))
@@ -82,11 +82,12 @@ def money_tree():
     boughs = ("M0-30C-14-56 12-70 0-118M0-62Q-40-66-84-84M3-72Q44-70 86-88"
               "M2-90Q-24-100-44-118M3-94Q26-102 46-120")
     fruit = ((-104, -84), (104, -86), (-76, -108), (78, -110), (-44, -128), (44, -128), (0, -136),
-             (-66, -74), (66, -76), (-32, -94), (32, -96), (0, -104))
+             (-70, -80), (70, -82), (-36, -102), (36, -104), (0, -112))
     foliage = (at(x, y, leaf("#1d8f3e", "#7fd65c"), s=.34, sy=.55, turn=turn + rng.uniform(-25, 25))
                for x, y in fruit for turn in (-170, -120, -60, -10, 90))
-    return (ground_shadow(150) + line(boughs, BROWN, 11) + line(boughs, "#a8622a", 6)
-            + "".join(foliage) + scatter(coin(), *((x, y, .6, x) for x, y in fruit))
+    crown = (cord(boughs, "#8a4a1c", 7) + "".join(foliage)
+             + scatter(coin(), *((x, y, .6, x) for x, y in fruit)))
+    return (ground_shadow(150) + at(0, 12, crown)
             + mirrored(at(96, -12, heap(coin(), (4, 3), 24, 16, .55)))
             + scatter(ingot(), (-76, -18, .68, -8), (76, -18, .68, 8))
             + rimmed("M-40-36H40L30-2H-30Z", SAPPHIRE, 4)
@@ -102,9 +103,10 @@ def diamond_pile():
 
 def _drawstring(y, half_width, colour):
     """A cord round the neck of a bag, with its two tassels."""
-    cord = f"M{-half_width} {y}Q0 {y + 12} {half_width} {y}M8 {y + 6}q14 4 18 22M8 {y + 6}q28-2 36 12"
+    neck = f"M{-half_width} {y}Q0 {y + 12} {half_width} {y}"
+    ends = f"M8 {y + 6}q14 4 18 22M8 {y + 6}q28-2 36 12"
     tassel = path("M-3 0H3L6 17H-6Z", colour, **edge(1.5)) + disc(0, 0, 4, GILT, **edge(1.5))
-    return (line(cord, BROWN, 7.5) + line(cord, colour, 4.5)
+    return (cord(neck + ends, colour, 4)
             + scatter(tassel, (26, y + 28, 1, -8), (44, y + 18, 1, -30)))
 
 
@@ -140,7 +142,7 @@ def diamond_box():
             + rimmed("M-86-58H86V-8H-86Z", JADE, 5) + rect(-93, -66, 186, 11, 4, GILT, **edge())
             + mirrored(path("M60-7H92V2H68Z", GILT, **edge()), at(46, -29, cloud(), s=.45))
             + at(0, -40, medallion(13, LACQUER))
-            + scatter(diamond(), (-110, -20, .62, -22), (110, -20, .62, 20), (-122, -58, .36, 10)))
+            + scatter(diamond(), (-110, -20, .62, -22), (110, -20, .62, 20)))
 
 
 def diamond_crate():
@@ -158,9 +160,9 @@ def diamond_crate():
 
 def coin_string():
     """Cash coins threaded on a red cord, with its knot and tassels."""
-    cord = "M0-128C-96-110-96-24 0-24S96-110 0-128"
+    loop = "M0-128C-96-110-96-24 0-24S96-110 0-128"
     spots = ((-62, -84), (-62, -54), (-36, -32), (62, -84), (62, -54), (36, -32), (0, -26))
     knot = at(0, -124, rect(-13, -13, 26, 26, 5, LACQUER, **edge()),
               line("M-13-4H13M-13 4H13M-4-13V13M4-13V13", CREAM, 1.2), turn=45)
-    return (ground_shadow(84) + line(cord, BROWN, 9) + line(cord, "#e8402e", 5.5) + knot
+    return (ground_shadow(84) + cord(loop, "#e8402e", 5.5) + knot
             + scatter(coin(), *((x, y, .95, x) for x, y in spots)))

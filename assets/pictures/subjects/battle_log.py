@@ -1,14 +1,16 @@
 """The list of recent hands, and the marks of a win, a loss and a draw."""
-from pictures.drawing.boards import board, recess, slip, upright_heading
+from functools import partial
+
+from pictures.drawing.boards import PALE_BRASS, board, recess, slip, upright_heading
 from pictures.drawing.effects import gradient
 from pictures.drawing.lettering import glyph, title
 from pictures.drawing.ornaments import cloud, leaf, sparkle
 from pictures.drawing.palette import BROWN, GILT, JADE, KAI, LACQUER, NIGHT, SHADOW
 from pictures.drawing.panels import medallion, rimmed
-from pictures.drawing.shapes import (around, at, disc, edge, line, mirrored, notched, path, rect,
-                                     ring, scatter)
+from pictures.drawing.shapes import (around, at, disc, edge, line, mirrored, notched, path, ring,
+                                     scatter)
 from pictures.drawing.tiles import standing_tile
-from pictures.registry import picture
+from pictures.registry import picture, register
 
 
 @picture("img/history_bg_board.png", 1608, 758)
@@ -23,18 +25,16 @@ def log_board():
 
 @picture("img/history_bg_listview.png", 1336, 146)
 def log_row():
-    """Paper that is tinted under the result mark and ruled after the time."""
-    return (slip(1332, 136) + rect(-656, -58, 122, 116, 8, "#e9c978", opacity=.3)
-            + line("M-244-40V40", "#d2a84e", 1.5, opacity=.7))
+    """Paper that is ruled after the time."""
+    return slip(1332, 136) + line("M-244-40V40", PALE_BRASS, 1.5, opacity=.7)
 
 
 @picture("img/history_bg_score.png", 230, 70)
 def score_plate():
     """A middle tone, because yellow, red and black figures are all written on it."""
-    return rimmed(notched(220, 60, 6), "#234a45", 3, False)
+    return rimmed(notched(220, 60, 6), "#1c3a37", 3, False)
 
 
-@picture("img/oversettle_icon_win.png", 123, 123)
 def win_mark():
     """A gold-petalled medal on ribbons, wreathed in bamboo."""
     wreath = scatter(leaf("#1d8f3e", "#7fd65c"), (22, 34, .38, -12), (32, 22, .36, -44),
@@ -45,7 +45,6 @@ def win_mark():
             + at(-34, -42, sparkle(), s=.9))
 
 
-@picture("img/oversettle_icon_lose.png", 123, 123)
 def loss_mark():
     """A cracked slate under a rain cloud."""
     slate = "M-19-44H8L13-33L22-42L44-19V19L19 44H-19L-44 19V-19Z"
@@ -58,10 +57,18 @@ def loss_mark():
                  line("M-21 14l-3 7M-11 14l-3 7", "#35a6ee", 3)))
 
 
-@picture("img/oversettle_icon_draw.png", 123, 123)
 def draw_mark():
     """A jade disc, level between two clouds."""
     return (at(0, -3, disc(0, 0, 47, JADE, **edge(3, BROWN)), ring(43, "#b9f2b4", 1.5),
                around(20, disc(0, -38, 1.8, "#d8fbd0")), disc(0, 0, 33, "#0a5a34"),
                title(0, -2, "和", 52, KAI))
             + mirrored(at(27, 40, cloud(), s=.48)))
+
+
+def inset(mark):
+    """A mark with a margin, because a row shows it right against its left edge."""
+    return at(2, 0, mark(), s=.9)
+
+
+for result, drawing in (("win", win_mark), ("lose", loss_mark), ("draw", draw_mark)):
+    register(f"img/oversettle_icon_{result}.png", 123, 123, partial(inset, drawing))

@@ -42,5 +42,5 @@ def application_icon():
 
     return (rimmed(frame, PINE, 9) + clipped("face", frame, sunburst(170))
             + mirrored(at(38, -44, sprig(), s=.9), at(30, 72, sprig(), s=.9, turn=36))
-            + rimmed(frame, "none", 9, False) + tile(33, 43, 12, .98) + tile(32, -36, -9, 1.1)
+            + rimmed(frame, "none", 9, False) + tile(33, 47, 9, .98) + tile(32, -44, -7, 1.04)
             + at(-88, -74, sparkle(), s=1.4))

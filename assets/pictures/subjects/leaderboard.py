@@ -2,13 +2,14 @@
 from functools import partial
 from pathlib import Path
 
-from pictures.drawing.boards import board, column_of, recess, slip, sprig, upright_heading
+from pictures.drawing.boards import (IDLE_TAB, board, column_of, recess, slip, sprig,
+                                     upright_heading)
 from pictures.drawing.emblems import trophy_icon
 from pictures.drawing.lettering import label, title
 from pictures.drawing.ornaments import cloud, sunburst
-from pictures.drawing.palette import GOLD, LACQUER, SHADOW, WOOD
+from pictures.drawing.palette import LACQUER, SHADOW, WOOD
 from pictures.drawing.panels import rimmed
-from pictures.drawing.shapes import at, line, mirrored, rect
+from pictures.drawing.shapes import at, mirrored, rect
 from pictures.registry import picture, register, register_file
 
 TABS = {"coin": "金幣", "level": "等級", "gold": "黃金"}
@@ -29,8 +30,7 @@ def leaderboard_board():
 @picture("img/rank/table_bg.png", 1293, 758)
 def table_background():
     """A hollow for the list, with a red shelf at the bottom for the player's own row."""
-    return (recess(1289, 754) + rect(-643, 280, 1286, 96, 12, LACQUER)
-            + line("M-636 280H636", GOLD, 3))
+    return recess(1289, 754) + rect(-643, 281, 1286, 95, 12, LACQUER)
 
 
 @picture("img/rank/row.png", 1243, 90)
@@ -48,7 +48,7 @@ def tab(words, selected):
         return rimmed(outline, LACQUER, 4) + column_of(
             words, 50, lambda y, char: title(1, y - 2, char, 41))
     return rimmed(outline, WOOD, 3) + column_of(
-        words, 44, lambda y, char: label(5, y - 1, char, 34, "#e0c9a0"))
+        words, 44, lambda y, char: label(5, y - 1, char, 34, IDLE_TAB))
 
 
 def country_flags():

@@ -6,7 +6,7 @@ from pictures.drawing.lettering import label
 from pictures.drawing.ornaments import cloud, lantern, sparkle, sunburst
 from pictures.drawing.palette import CREAM, GOLD, JADE, LACQUER, PINE, RED, SHADOW, WOOD
 from pictures.drawing.panels import button, medallion, rimmed
-from pictures.drawing.scenery import bamboo_backdrop
+from pictures.drawing.scenery import bamboo_backdrop, bank, boulder
 from pictures.drawing.shapes import (around, at, disc, grid, group, line, mirrored, notched, pill,
                                      scatter)
 from pictures.drawing.tiles import standing_tile
@@ -23,10 +23,21 @@ BAR_BUTTONS = (
 BAR_BUTTON_STEP = 200
 
 
+def near_shore():
+    """Grass and rocks along the bottom, for the screens that have no bar to cover it."""
+    return (bank("M380 950Q620 900 860 922T1540 940V1000H380Z", "#0f5636",
+                 ((470, 940), (640, 922), (1060, 936), (1290, 940), (1450, 938)))
+            + scatter(boulder(), (560, 1010, .9, 0), (640, 1016, .5, 0), (1400, 1016, .75, 0))
+            + bank("M0 1000Q480 990 960 1030T1920 1000V1080H0Z", "#0a3d29",
+                   [(x, 1030) for x in (90, 260, 430, 720, 1230, 1520, 1680, 1840)])
+            + bank("M0 1070H1920V1080H0Z", "#062c1f", [(x, 1078) for x in range(20, 1920, 125)]))
+
+
 @picture("img/bg.jpg", 1920, 1080, centred=False)
 def backdrop():
     """The grove, with the sun where the start button stands."""
-    return (bamboo_backdrop() + scatter(lantern(), (130, 250, .85, 0), (1790, 250, .85, 0))
+    return (bamboo_backdrop() + near_shore()
+            + scatter(lantern(), (130, 250, .85, 0), (1790, 250, .85, 0))
             + at(960, 540, sunburst(400), opacity=.85))
 
 
@@ -39,16 +50,19 @@ def start_button():
     return at(0, -2, at(0, -12, halo), at(0, -4, fan, s=.92),
               mirrored(at(190, 44, cloud(), s=.86)),
               at(0, 112, button(460, 124, "開始遊戲", size=80)),
-              scatter(sparkle(), (-112, -138, 1.3, 0), (186, -72, 1, 0), (-214, 78, 1.1, 0)), s=.95)
+              scatter(sparkle(), (-112, -138, 1.3, 0), (186, -72, 1, 0), (-214, 78, 1.1, 0)),
+              s=.95)
 
 
 @picture("img/lobby/btn_everyday.png", 392, 266)
 def daily_button():
     """An open chest over the words."""
+    four = die(grid([-10, 10], [-10, 10], [RED] * 4))
     treasure = group(at(0, -30, chest()), at(-132, 28, ingot(), s=.85, turn=-12),
-                     at(134, 26, die(grid([-10, 10], [-10, 10], [RED] * 4)), turn=16), filter=SHADOW)
+                     at(134, 26, four, turn=16), filter=SHADOW)
     return at(0, -6, treasure, at(0, 86, button(330, 80, "每日獎勵", JADE, 54)),
-              scatter(sparkle(), (-66, -84, 1.1, 0), (104, -108, .9, 0), (-128, -34, .7, 0)), s=.94)
+              scatter(sparkle(), (-66, -84, 1.1, 0), (104, -108, .9, 0), (-128, -34, .7, 0)),
+              s=.94)
 
 
 @picture("img/lobby/bottom_bg.png", 1920, 250)

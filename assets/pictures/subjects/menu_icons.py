@@ -1,4 +1,5 @@
 """The icons of the settings window and the side menu. They stand on dark and on white discs."""
+from pictures.drawing.boards import cord
 from pictures.drawing.ornaments import sparkle
 from pictures.drawing.palette import (BROWN, CREAM, GILT, GOLD, INK, JADE, LACQUER, PAPER, PINK,
                                       RED, SAPPHIRE, WOOD)
@@ -10,17 +11,12 @@ IVORY_FILL, BONE_FILL = "url(#ivory)", "url(#bone)"
 BRIGHT_RED = "#e8402e"
 
 
-def cord(d, colour, width):
-    """A stroke with a keyline round it."""
-    return line(d, BROWN, width + 4.5) + line(d, colour, width)
-
-
 def notes(fill):
     """Two beamed quavers."""
     shape = ("M-18-29L32-40V17C32 34 2 38 2 23C2 13 15 9 24 12V-19L-10-11V27"
              "C-10 44-40 48-40 33C-40 23-27 19-18 22Z")
-    return at(1, -2, path(shape, fill, **OUTLINE),
-              line("M-12-25L26-33M-34 31Q-31 26-25 26M8 21Q11 16 17 16", "#ffffff", 2.5, opacity=.8))
+    shine = "M-12-25L26-33M-34 31Q-31 26-25 26M8 21Q11 16 17 16"
+    return at(1, -2, path(shape, fill, **OUTLINE), line(shine, "#ffffff", 2.5, opacity=.8))
 
 
 def music_on():
@@ -87,7 +83,8 @@ def rocket():
 
 def record_book():
     """A thread-bound book and a clock."""
-    book = (rect(-28, -34, 58, 74, 4, PAPER, **OUTLINE) + rect(-32, -39, 58, 74, 4, SAPPHIRE, **OUTLINE)
+    book = (rect(-28, -34, 58, 74, 4, PAPER, **OUTLINE)
+            + rect(-32, -39, 58, 74, 4, SAPPHIRE, **OUTLINE)
             + line("M-21-38V34M-31-26h10M-31-10h10M-31 6h10M-31 22h10", CREAM, 1.8)
             + rect(1, -32, 17, 38, 1, PAPER, **edge(1.5))
             + line("M6-25h7M6-18h7M6-11h7", BROWN, 2))

@@ -1,5 +1,5 @@
 """The window in which the player chooses a name."""
-from pictures.drawing.boards import board, recess
+from pictures.drawing.boards import FOOTNOTE, board
 from pictures.drawing.lettering import label, text, title
 from pictures.drawing.ornaments import cloud, sunburst
 from pictures.drawing.palette import (BROWN, GILT, GOLD, INK, JADE, KAI, LACQUER, PAPER, RED,
@@ -24,24 +24,24 @@ def writing_brush():
 @picture("img/game_register_bg.png", 1036, 628)
 def rename_board():
     """A frame for the text field on the left, and the panda with a brush on the right."""
-    form = (at(0, 30, recess(612, 420)) + label(0, -128, "請輸入你的名字", 40)
+    form = (label(0, -128, "請輸入你的名字", 40)
             + mirrored(at(206, -124, cloud(), s=.6))
             + at(0, -38, rimmed(notched(580, 92, 7), "url(#ivory)", 5, False))
-            + label(0, 48, "最多 5 個中文字或 15 個英文字母", 28, "#bfe3c8"))
-    host = panda(at(-148, 0, writing_brush(), turn=-4), -78, 14)
+            + label(0, 48, "最多 5 個中文字或 15 個英文字母", 28, FOOTNOTE))
+    host = at(-160, 6, writing_brush(), turn=-4) + panda(-78, 14)
     return (board(1036, 628) + at(FORM_X, 0, form)
-            + at(316, 0, sunburst(190), opacity=.5) + at(330, 56, host, s=.98, filter=SHADOW))
+            + at(316, 0, sunburst(190), opacity=.5) + at(334, 50, host, s=.98, filter=SHADOW))
 
 
 def hint_scroll(headline, *detail):
     """An open scroll with a headline on a lacquer band and one line below it."""
-    roller = (rect(236, -96, 12, 186, 6, GILT, **edge())
+    roller = (rect(236, -96, 12, 184, 6, GILT, **edge())
               + rect(228, -82, 28, 158, 8, LACQUER, **edge(2.5))
               + line("M236-72V66", "#ffffff", 3, opacity=.35))
+    band = rimmed(notched(340, 76, 12), LACQUER, 5) + title(0, -4, headline, 54, KAI)
     return group(rect(-236, -74, 472, 142, 0, PAPER, **edge(2.5)),
                  line("M-228-66H228M-228 60H228", GOLD, 3), mirrored(roller),
-                 at(0, -40, rimmed(notched(340, 76, 12), LACQUER, 5), title(0, -4, headline, 54, KAI)),
-                 at(0, 30, *detail), filter=SHADOW)
+                 at(0, -40, band), at(0, 30, *detail), filter=SHADOW)
 
 
 @picture("img/game_register_first.png", 543, 209)
@@ -55,4 +55,5 @@ def free_hint():
 def paid_hint():
     """Every later name costs diamonds."""
     return hint_scroll("更改名字", text(-14, 0, "每次更改需", 36, BROWN, anchor="end"),
-                       at(20, -1, diamond(), s=.6), text(52, 0, "500 鑽石", 36, RED, anchor="start"))
+                       at(20, -1, diamond(), s=.6),
+                       text(52, 0, "500 鑽石", 36, RED, anchor="start"))

@@ -4,10 +4,9 @@ from functools import partial
 from pictures.drawing import hoards
 from pictures.drawing.boards import clipped
 from pictures.drawing.effects import gradient
-from pictures.drawing.lettering import label, text, title
-from pictures.drawing.ornaments import cloud, sparkle, sunburst
-from pictures.drawing.palette import (BROWN, CREAM, GILT, GOLD, JADE, KAI, LACQUER, PINE, SHADOW,
-                                      WOOD)
+from pictures.drawing.lettering import label, title
+from pictures.drawing.ornaments import sparkle, sunburst
+from pictures.drawing.palette import GILT, GOLD, JADE, KAI, LACQUER, SHADOW, WOOD
 from pictures.drawing.panels import medallion, rimmed, well
 from pictures.drawing.shapes import (around, at, disc, edge, group, line, mirrored, notched, path,
                                      pill, rect, scatter)
@@ -28,26 +27,32 @@ DIAMOND_PACKS = (  # reference price (in the file name), diamonds before any bon
     (1760, 8140, "鑽石寶盒", hoards.diamond_box),
     (4000, 20375, "鑽石寶箱", hoards.diamond_crate),
 )
+COIN_LIGHT = ("#ffb347", "#cc2a1e", "#8f1216", "#5e0910")
+DIAMOND_LIGHT = ("#6fd6ff", "#1f78d4", "#17459a", "#0b2458")
 BONUS_SEALS = {20: ("每日", JADE), 100: ("首儲", LACQUER)}  # by per cent added
 
 
-def card(outline, fill, light_y, *inlay):
-    """A pack's card, with rays about (0, light_y) and `inlay` cut to its outline."""
-    return (group(path(outline, fill), filter=SHADOW) + path(outline, "url(#lattice)")
-            + clipped("card", outline, at(0, light_y, sunburst(230), opacity=.6), *inlay)
-            + rimmed(outline, "none", 7, False))
+def card(w, h, colours, light_y, footer_y):
+    """A card lit from (0, light_y), its colours running outwards, and wood below footer_y."""
+    outline = notched(w, h, 14)
+    light = gradient("light", colours, "radialGradient", gradientUnits="userSpaceOnUse", cx=0,
+                     cy=light_y, r=w * .62)
+    rays = at(0, light_y, sunburst(230), opacity=.35)
+    footer = (rect(-w / 2, footer_y, w, h / 2 - footer_y, 0, WOOD)
+              + line(f"M{-w / 2} {footer_y}h{w}", GOLD, 3))
+    return (light + path(outline, "url(#light)", filter=SHADOW) + path(outline, "url(#lattice)")
+            + clipped("card", outline, rays, footer) + rimmed(outline, "none", 7, False))
 
 
 def coin_pack(price, name, hoard):
     """The hoard, a well for the coins 10 below the centre, then the name and the price."""
-    footer = rect(-230, 62, 460, 110, 0, WOOD) + line("M-230 62H230", GOLD, 3)
     figure = f"{price:,}"
     figure_left = 22 - 11 * len(figure)
-    price_tag = (rimmed(pill(212, 64), LACQUER, 5) + rect(-92, -27, 184, 25, 12, "url(#gloss)")
+    price_tag = (rimmed(pill(212, 64), JADE, 5) + rect(-92, -27, 184, 25, 12, "url(#gloss)")
                  + at(figure_left - 22, -1, diamond(), s=.55)
                  + label(figure_left + 6, -2, figure, 38, anchor="start"))
-    return (at(0, -2, card(notched(436, 314, 18), PINE, -70, footer))
-            + at(0, -20, hoard(), s=.92) + at(0, 12, well(370, 62))
+    return (at(0, -2, card(436, 314, COIN_LIGHT, -76, 62))
+            + at(0, -20, hoard(), s=.88) + at(0, 12, well(370, 62))
             + title(-116, 104, name, 42, KAI) + at(94, 106, price_tag))
 
 
@@ -55,24 +60,20 @@ def bonus_seal(percent):
     """A rosette that names a bonus."""
     occasion, fill = BONUS_SEALS[percent]
     return group(at(0, 0, around(16, disc(0, -48, 11, GILT, **edge())), medallion(48, fill),
-                    label(0, -20, occasion, 23), label(0, 10, f"+{percent}%", 27, "#fff08a"),
+                    label(0, -20, occasion, 23), label(0, 10, f"+{percent}%", 25, "#fff08a"),
                     turn=10), filter=SHADOW)
 
 
 def diamond_pack(diamonds, name, hoard, percent):
-    """The diamonds granted, the hoard, and a band whose right side is left for the store's price."""
+    """The diamonds granted, the hoard, and a footer whose right is left for the store's price."""
     extra = diamonds * percent // 100
-    band = rect(-216, 68, 432, 90, 0, WOOD) + line("M-216 68H216", GOLD, 3)
-    drawing = (gradient("night", ("#2a72c8", "#17428e", "#0b2050"), x2=0, y2=1)
-               + card("M-190-156H190a18 18 0 0 0 18 18V128q0 12-12 12H-196q-12 0-12-12V-138"
-                      "a18 18 0 0 0 18-18Z", "url(#night)", 0, band)
-               + at(0, 60, hoard(), s=.94) + title(0, -120, f"{diamonds + extra:,} 鑽石", 47)
-               + label(-192, 102, name, 30, GOLD, "start"))
+    drawing = (at(0, -9, card(412, 300, DIAMOND_LIGHT, 0, 77)) + at(0, 62, hoard(), s=.94)
+               + title(0, -121, f"{diamonds + extra:,} 鑽石", 47))
     if not percent:
-        return drawing
-    breakdown = rimmed(pill(300, 30), BONUS_SEALS[percent][1], 2.5, False) + label(
-        0, -1, f"{diamonds:,} ＋ 加贈 {extra:,}", 22)
-    return drawing + at(146, -34, bonus_seal(percent), s=.92) + at(0, 58, breakdown)
+        return drawing + label(-186, 102, name, 30, GOLD, "start")
+    return (drawing + at(147, -42, bonus_seal(percent), s=.88)
+            + label(-186, 88, name, 26, GOLD, "start")
+            + label(-186, 118, f"含加贈 {extra:,}", 22, anchor="start"))
 
 
 for cost, *look in COIN_PACKS:
@@ -85,11 +86,11 @@ for bonus in (0, *BONUS_SEALS):
 
 def banner(headline, detail, fill):
     """A swallow-tailed ribbon between diamonds."""
-    tail = rimmed("M290-30H364L342 10L364 50H290Z", fill, 4)
-    return (mirrored(tail) + at(0, -4, rimmed(notched(620, 106, 14), fill), filter=SHADOW)
-            + title(0, -23, headline, 52) + label(0, 27, detail, 25)
-            + scatter(diamond(), (-262, -6, .8, -14), (262, -6, .8, 14))
-            + scatter(sparkle(), (-300, -48, .9, 0), (228, -42, .8, 0)))
+    tail = rimmed("M290-26H364L342 7L364 40H290Z", fill, 4)
+    return (mirrored(tail) + at(0, 7, rimmed(notched(620, 100, 14), fill))
+            + title(0, -11, headline, 46) + label(0, 34, detail, 24)
+            + scatter(diamond(), (-254, 5, .8, -14), (254, 5, .8, 14))
+            + scatter(sparkle(), (-300, -40, .9, 0), (284, 36, .7, 0)))
 
 
 register("img/purchase_first_banner.png", 748, 131,

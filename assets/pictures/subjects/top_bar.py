@@ -40,7 +40,8 @@ def back_button():
 def rename_mark():
     """A pencil."""
     return at(0, 0, path("M-5-14H5V7L0 16L-5 7Z", GILT, **edge(1.5)),
-              path("M-5 7H5L0 16Z", CREAM), line("M-5-8H5M-5 7H5M0 14V15", BROWN, 1.5), turn=35)
+              path("M-5 7H5L0 16Z", CREAM), line("M-5-8H5M-5 7H5M0 14V15", BROWN, 1.5), turn=35,
+              s=.92)
 
 
 @picture("img/lobby/btn_add.png", 32, 32)
