@@ -1,0 +1,1 @@
+"""The alliance screen and the rows of its list."""

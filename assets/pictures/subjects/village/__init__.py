@@ -1,0 +1,1 @@
+"""The village: its buildings and the screen on which they are upgraded."""

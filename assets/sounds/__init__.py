@@ -1,0 +1,1 @@
+"""The sounds of the game: spoken calls, synthesised effects and the lobby music."""
