@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers as text and back, the same in every locale.
+
+namespace brivo {
+
+/// Up to fourteen significant digits, like printf's %.14g.
+std::string numberText(double number);
+
+/// Rounded to exactly two decimals.
+std::string twoDecimals(double number);
+
+/// Puts "," between the groups of three in the first run of digits.
+std::string groupThousands(std::string text);
+
+/// The finite number that is the whole of `text`, blanks around it aside.
+std::optional<double> parseNumber(std::string_view text);
+
+}  // namespace brivo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+
+namespace brivo {
+
+using namespace std::chrono_literals;
+
+using Millis = std::chrono::milliseconds;
+
+/// Seconds since 1970, as the player record and the server count them.
+using EpochSeconds = std::int64_t;
+
+inline constexpr std::int64_t MINUTE = 60;
+inline constexpr std::int64_t HOUR = 60 * MINUTE;
+inline constexpr std::int64_t DAY = 24 * HOUR;
+inline constexpr std::int64_t WEEK = 7 * DAY;
+inline constexpr std::int64_t MONTH = 30 * DAY;
+
+/// The calendar date and time of day in the player's time zone.
+inline std::tm localTime(EpochSeconds time) {
+    const std::time_t seconds = time;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+}  // namespace brivo
