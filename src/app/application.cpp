@@ -1,13 +1,34 @@
 #include "app/application.h"
 
+#include "app/services.h"
+#include "screens/lobby/splash_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
+namespace {
+
+template <typename Kind>
+void define(const Game& game, std::string_view name) {
+    game.scenes.define(name, [&game] { return std::make_unique<Kind>(game); });
+}
+
+void defineScenes(const Game& game) {
+    define<SplashScene>(game, scene::SPLASH);
+    game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
+}
+
+}  // namespace
 
 Application::Application(const Host& host, const Settings& settings) : framework_(host, settings) {
-    SceneManager& scenes = context().scenes;
-    scenes.define(scene::SPLASH, [] { return std::make_unique<Scene>(); });
-    scenes.gotoScene(scene::SPLASH);
+    services_ = std::make_unique<Services>(host, framework_.context());
+    defineScenes(game());
+    game().scenes.gotoScene(scene::SPLASH);
+}
+
+Application::~Application() = default;
+
+const Game& Application::game() const {
+    return services_->game();
 }
 
 }  // namespace brivo

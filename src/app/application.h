@@ -1,17 +1,25 @@
 #pragma once
 
+#include <memory>
+
 #include "app/framework.h"
+#include "services/game.h"
 
 namespace brivo {
+
+class Services;
 
 /// One run of the game: builds the single instances, connects them and enters the first scene.
 class Application {
 public:
     Application(const Host& host, const Settings& settings);
+    ~Application();
 
-    const Context& context() const { return framework_.context(); }
+    const Game& game() const;
 
 private:
+    /// Built after the framework, but declared first so as to outlive the framework's scenes.
+    std::unique_ptr<Services> services_;
     Framework framework_;
 };
 

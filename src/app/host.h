@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "core/scheduler.h"
 #include "platform/audio/audio.h"
 #include "platform/display/stage.h"
@@ -9,6 +13,8 @@
 
 namespace brivo {
 
+class NativePlugin;
+
 /// What the game runs on: the real machine for a player, a scripted one for a test.
 struct Host {
     Scheduler& scheduler;
@@ -17,6 +23,10 @@ struct Host {
     Http& web;
     Audio& audio;
     Stage& stage;
+    /// Null where there are no native services.
+    NativePlugin* plugin = nullptr;
+    /// When set, the game talks to what this makes of its server.
+    std::function<std::unique_ptr<Http>(Http& server, const std::string& appKey)> wrapServer;
 };
 
 }  // namespace brivo

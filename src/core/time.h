@@ -27,4 +27,13 @@ inline std::tm localTime(EpochSeconds time) {
     return local;
 }
 
+/// When the clocks show `hour` sharp on the day of `time`, in the player's time zone.
+inline EpochSeconds atLocalHour(EpochSeconds time, int hour) {
+    std::tm local = localTime(time);
+    local.tm_hour = hour;
+    local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
 }  // namespace brivo

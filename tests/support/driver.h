@@ -57,7 +57,7 @@ public:
 
     VirtualScheduler scheduler;
     TemporaryFolder dataFolder;
-    Files files{dataFolder.path()};
+    ScriptedFiles files{dataFolder.path()};
     ScriptedDevice device;
     ScriptedWeb web{scheduler};
     ScriptedAudio audio{scheduler};

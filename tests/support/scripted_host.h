@@ -9,6 +9,7 @@
 #include "core/scheduler.h"
 #include "platform/audio/audio.h"
 #include "platform/system/device.h"
+#include "platform/system/files.h"
 #include "platform/system/http.h"
 
 // Stand-ins for the machine, which note what the game asks of them.
@@ -32,6 +33,19 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// Real files on a disk that can be made to fail.
+class ScriptedFiles : public Files {
+public:
+    using Files::Files;
+
+    bool write(Folder folder, const std::string& name, std::string_view bytes) override {
+        return (!allowsWrite || allowsWrite(name)) && Files::write(folder, name, bytes);
+    }
+
+    /// When set, it is asked before every write.
+    std::function<bool(const std::string& name)> allowsWrite;
 };
 
 class ScriptedDevice : public Device {
