@@ -13,7 +13,8 @@ bool isWhole(const std::string& request) {
     const std::string lengthHeader = "Content-Length: ";
     const auto headEnd = request.find("\r\n\r\n");
     if (headEnd == std::string::npos) return false;
-    const auto length = std::stoul(request.substr(request.find(lengthHeader) + lengthHeader.size()));
+    const auto length =
+        std::stoul(request.substr(request.find(lengthHeader) + lengthHeader.size()));
     return request.size() >= headEnd + 4 + length;
 }
 
@@ -24,7 +25,8 @@ LoopbackServer::LoopbackServer(Script script)
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(socket_, generic, size) || listen(socket_, 8) || getsockname(socket_, generic, &size)) {
+    if (bind(socket_, generic, size) || listen(socket_, 8) ||
+        getsockname(socket_, generic, &size)) {
         throw std::runtime_error("cannot listen on the loopback address");
     }
     port_ = ntohs(address.sin_port);
@@ -61,8 +63,9 @@ void LoopbackServer::serve(int connection) {
     }
     const auto body = script_(request);
     if (!body) return;
-    const std::string response = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
-                                 std::to_string(body->size()) + "\r\n\r\n" + *body;
+    const std::string response =
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body->size()) +
+        "\r\n\r\n" + *body;
     send(connection, response.data(), response.size(), MSG_NOSIGNAL);
 }
 
