@@ -2,6 +2,7 @@
 
 #include "app/services.h"
 #include "screens/lobby/splash_scene.h"
+#include "screens/village/village_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -14,6 +15,7 @@ void define(const Game& game, std::string_view name) {
 
 void defineScenes(const Game& game) {
     define<SplashScene>(game, scene::SPLASH);
+    define<VillageScene>(game, scene::VILLAGE);
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
 }
 
