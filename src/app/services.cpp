@@ -30,7 +30,7 @@ Services::Services(const Host& host, const Context& context)
       reminders_(context, nimbrasdk_, player_, buildings_),
       iab_(nimbrasdk_, api_, player_),
       gameManager_(context.globals, context.random, player_),
-      game_{context, api_, player_, login_, nimbrasdk_, pluginHooks_, adOffers_, reminders_, iab_,
-            buildings_, paidOperations_, gameManager_} {}
+      game_{context,   api_,       player_, login_,     nimbrasdk_,      pluginHooks_,
+            adOffers_, reminders_, iab_,    buildings_, paidOperations_, gameManager_} {}
 
 }  // namespace brivo

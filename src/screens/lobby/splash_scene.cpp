@@ -36,7 +36,8 @@ void SplashScene::willShow() {
 }
 
 Task<> SplashScene::showLogoForAMoment() {
-    return step([this](Callback finish) { game_.scheduler.after(500ms, finish).addTo(whileShown()); });
+    return step(
+        [this](Callback finish) { game_.scheduler.after(500ms, finish).addTo(whileShown()); });
 }
 
 Task<> SplashScene::startServices() {
@@ -64,7 +65,8 @@ Task<> SplashScene::checkVersion() {
 }
 
 void SplashScene::enterLobby() {
-    game_.scheduler.after(0ms, [this] { game_.scenes.gotoScene(scene::LOBBY, {.crossFade = 300ms}); })
+    game_.scheduler
+        .after(0ms, [this] { game_.scenes.gotoScene(scene::LOBBY, {.crossFade = 300ms}); })
         .addTo(whileShown());
 }
 

@@ -1,5 +1,7 @@
 #include "services/native/nimbra_sdk.h"
 
+#include <utility>
+
 #include "core/console.h"
 #include "ui/context.h"
 
@@ -137,7 +139,8 @@ bool NimbraSdk::await(const std::string& name, EventHandler callback, const Plug
 }
 
 void NimbraSdk::awaitReward(RewardHandler callback) {
-    // A subscription for one event is spent once that event has come, which is all there is to know.
+    // A subscription for one event is spent once that event has come, which is all there is to
+    // know.
     const auto reward = std::make_shared<Disposable>(events_.once(AD_REWARD, [](const auto&) {}));
     const auto finish = [reward, callback = std::move(callback)](const PluginEvent&) {
         const bool rewarded = reward->isDisposed();

@@ -6,7 +6,8 @@
 namespace brivo {
 
 void PluginHooks::install() {
-    rewards_ = nimbrasdk_.listen("onAddCoin", [this](const auto& event) { creditReward(event.coin); });
+    rewards_ =
+        nimbrasdk_.listen("onAddCoin", [this](const auto& event) { creditReward(event.coin); });
     nimbrasdk_.registerQuery("getCoin", [this] { return player_.getMoney().tonumber(); });
     nimbrasdk_.registerQuery("getWinRate", [this] { return winRate(); });
 }

@@ -21,9 +21,10 @@ enum class Counter {
 };
 
 inline std::string counterId(Counter counter) {
-    constexpr std::array IDS{"play_count", "win_count", "lose_count", "success_invite_count",
-                             "send_invite_count", "get_coin_count", "get_diamond_count",
-                             "own_draw_count", "chuck_count", "remain_dealer_count", "share_count"};
+    constexpr std::array IDS{"play_count",           "win_count",         "lose_count",
+                             "success_invite_count", "send_invite_count", "get_coin_count",
+                             "get_diamond_count",    "own_draw_count",    "chuck_count",
+                             "remain_dealer_count",  "share_count"};
     return IDS[static_cast<std::size_t>(counter)];
 }
 

@@ -14,7 +14,8 @@ constexpr std::int64_t LINEAR_STEP = 3000;
 auto sumEarlyLevels() {
     std::array<std::int64_t, LAST_GEOMETRIC_LEVEL + 1> sums{};
     for (int level = 2; level <= LAST_GEOMETRIC_LEVEL; ++level) {
-        const double cost = std::min<double>(10 * std::pow(1.1, level - 1), LINEAR_STEP * (level - 1));
+        const double cost =
+            std::min<double>(10 * std::pow(1.1, level - 1), LINEAR_STEP * (level - 1));
         sums[level] = sums[level - 1] + static_cast<std::int64_t>(cost);
     }
     return sums;

@@ -55,15 +55,16 @@ void Login::loadData(Callback next) {
 void Login::loginGameNetwork(Callback next) {
     const auto signedIn = [=, this](const ServicePlayer& service) {
         if (service.playerID.empty() || service.playerID == player_.getPlayerId()) return next();
-        requestUntilAnswered("user_is_exists", serviceAccount(service), [=, this](const Json& answer) {
-            if (answer["has_account"].text() == "true") {
-                loadServiceAccount(service, next);
-            } else {
-                if (!player_.getPlayerId().empty()) player_.setDefaultData();
-                ensureRegistered([=, this] { bindServiceAccount(service, next); });
-            }
-            return true;
-        });
+        requestUntilAnswered(
+            "user_is_exists", serviceAccount(service), [=, this](const Json& answer) {
+                if (answer["has_account"].text() == "true") {
+                    loadServiceAccount(service, next);
+                } else {
+                    if (!player_.getPlayerId().empty()) player_.setDefaultData();
+                    ensureRegistered([=, this] { bindServiceAccount(service, next); });
+                }
+                return true;
+            });
     };
     gameNetwork_.login(attempt_.guard(signedIn), attempt_.guard(next));
 }
@@ -89,11 +90,13 @@ void Login::bindServiceAccount(const ServicePlayer& service, Callback next) {
         next();
     };
     const auto refused = [=, this](const RequestError& error) {
-        context_.overlay.showMessage("很抱歉，您的綁定賬號失敗。請聯繫 " + context_.config.supportEmail +
-                                     " 尋求協助，我們的客服人員將竭誠為您提供支援。 [" + error.code + "]");
+        context_.overlay.showMessage(
+            "很抱歉，您的綁定賬號失敗。請聯繫 " + context_.config.supportEmail +
+            " 尋求協助，我們的客服人員將竭誠為您提供支援。 [" + error.code + "]");
         next();
     };
-    api_.request("user_bind", serviceAccount(service), attempt_.guard(bound), attempt_.guard(refused));
+    api_.request("user_bind", serviceAccount(service), attempt_.guard(bound),
+                 attempt_.guard(refused));
 }
 
 void Login::ensureRegistered(Callback next) {
@@ -127,8 +130,10 @@ bool Login::takeServerCopy(const Json& account) {
     return decoded.has_value();
 }
 
-void Login::requestUntilAnswered(const std::string& action, const Json& payload, AnswerHandler handler) {
-    const Callback retry = attempt_.guard([=, this] { requestUntilAnswered(action, payload, handler); });
+void Login::requestUntilAnswered(const std::string& action, const Json& payload,
+                                 AnswerHandler handler) {
+    const Callback retry =
+        attempt_.guard([=, this] { requestUntilAnswered(action, payload, handler); });
     const auto failed = [this, retry](const RequestError& error) {
         context_.overlay.showAlert(
             "無法找到網路連線，請確保您的設備已連接至網路。如有任何問題，請聯絡客服人員 " +

@@ -35,7 +35,8 @@ private:
     void ensureRegistered(Callback next);
 
     bool takeServerCopy(const Json& account);
-    void requestUntilAnswered(const std::string& action, const Json& payload, AnswerHandler handler);
+    void requestUntilAnswered(const std::string& action, const Json& payload,
+                              AnswerHandler handler);
     void startOver();
 
     const Context& context_;

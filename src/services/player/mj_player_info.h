@@ -142,8 +142,12 @@ public:
     void setPendingAllianceRequest(std::int64_t n) { set(record_.info.pendingAllianceRequest, n); }
     bool getInitialFundRewarded() const { return info().initialFundRewarded; }
     void setInitialFundRewarded(bool settled) { set(record_.info.initialFundRewarded, settled); }
-    bool getRequestedNotificationPermission() const { return info().requestedNotificationPermission; }
-    void setRequestedNotificationPermission() { set(record_.info.requestedNotificationPermission, true); }
+    bool getRequestedNotificationPermission() const {
+        return info().requestedNotificationPermission;
+    }
+    void setRequestedNotificationPermission() {
+        set(record_.info.requestedNotificationPermission, true);
+    }
 
     bool isReviewed() const { return info().lastReview > 0; }
     void reviewed() { set(record_.info.lastReview, now()); }

@@ -51,7 +51,8 @@ auto readerOf(const Json& section) {
 }
 
 auto writerInto(Json::Members& members) {
-    return [&](const char* key, const auto& member) { members.emplace_back(key, fieldJson(member)); };
+    return
+        [&](const char* key, const auto& member) { members.emplace_back(key, fieldJson(member)); };
 }
 
 /// A field that an older format did not have does not always stand for a new player's value.

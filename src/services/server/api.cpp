@@ -16,7 +16,8 @@ constexpr Millis RETRY_DELAY = 1s;
 
 Api::Api(const Context& context, Http& server, std::string appKey, NimbraSdk& nimbrasdk)
     : context_(context),
-      server_(server), appKey_(std::move(appKey)),
+      server_(server),
+      appKey_(std::move(appKey)),
       nimbrasdk_(nimbrasdk),
       busy_(context),
       updatePrompt_(context) {}
@@ -47,7 +48,7 @@ void Api::requestAndRetryOnError(Handle request, Millis delay) {
 
 void Api::requestRaw(Handle request) {
     request->step = server_.send(post(*request), [this, request](const auto& response) {
-if (response) return finish(request, verifiedAnswer(response->body, appKey_));
+        if (response) return finish(request, verifiedAnswer(response->body, appKey_));
         print_f("Network error ");
         requestAndRetryOnError(request, RETRY_DELAY);
     });

@@ -8,7 +8,8 @@ namespace brivo {
 
 void BusyIndicator::start() {
     if (count_++ > 0) return;
-    context_.scheduler.after(3s, [this] { context_.overlay.showPoorNetworkIcon(); }).addTo(whileBusy_);
+    context_.scheduler.after(3s, [this] { context_.overlay.showPoorNetworkIcon(); })
+        .addTo(whileBusy_);
     context_.scheduler.after(5s, [this] { context_.overlay.showBlocking(); }).addTo(whileBusy_);
     armAlert();
 }

@@ -10,10 +10,11 @@ constexpr auto MESSAGE =
     "如果您遇到任何問題或需要幫助，請聯繫我們的客服人員。";
 
 PromptButtonSpec storeButton(const Context& context, const std::string& storeId) {
-    return {.order = 1,
-            .text = "確定",
-            .callback = [&context, storeId](const PromptResult&) { openStorePage(context, storeId); },
-            .closeOnClick = false};
+    return {
+        .order = 1,
+        .text = "確定",
+        .callback = [&context, storeId](const PromptResult&) { openStorePage(context, storeId); },
+        .closeOnClick = false};
 }
 
 }  // namespace
@@ -30,8 +31,11 @@ void openStorePage(const Context& context, const std::string& storeId) {
 void showUpdatePrompt(const Context& context, Callback onSkip) {
     const Config& config = context.config;
     const bool isIos = context.device.info().isIos();
-    const PromptButtonSpec skip{.text = "跳過", .callback = [onSkip](const PromptResult&) { onSkip(); }, .bgColor = grey(0.5)};
-    context.overlay.showPrompt(MESSAGE, {skip, storeButton(context, isIos ? config.iosStoreId : config.packageName)});
+    const PromptButtonSpec skip{.text = "跳過",
+                                .callback = [onSkip](const PromptResult&) { onSkip(); },
+                                .bgColor = grey(0.5)};
+    context.overlay.showPrompt(
+        MESSAGE, {skip, storeButton(context, isIos ? config.iosStoreId : config.packageName)});
 }
 
 void ForceUpdatePrompt::show(const std::string& storeId) {

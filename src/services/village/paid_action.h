@@ -7,7 +7,13 @@
 
 namespace brivo {
 
-enum class PaidAction { BuildingUpgrade, BuildingSpeedUp, AllianceUpgrade, AllianceRemove, CollectMoney };
+enum class PaidAction {
+    BuildingUpgrade,
+    BuildingSpeedUp,
+    AllianceUpgrade,
+    AllianceRemove,
+    CollectMoney
+};
 
 /// The screen whose entry settles a ticket.
 enum class TicketSystem { Building, Alliance };

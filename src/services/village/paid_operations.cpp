@@ -43,7 +43,8 @@ bool PaidOperations::run(const PaidOperation& operation) {
 
 void PaidOperations::settle(TicketSystem system, Callback onSettled) {
     const auto total = std::make_shared<Credit>();
-    const auto settleOne = [=, this](const OperationTicket& ticket, bool isDone, const Json& output) {
+    const auto settleOne = [=, this](const OperationTicket& ticket, bool isDone,
+                                     const Json& output) {
         const PaidTerms* terms = PaidTerms::of(ticket);
         if (!terms) return;
         const Credit credit = isDone ? Credit{.coins = terms->proceeds(output)}
@@ -58,7 +59,8 @@ void PaidOperations::settle(TicketSystem system, Callback onSettled) {
     });
 }
 
-std::optional<PaidOperations::Credit> PaidOperations::costOf(const PaidTerms& terms, double amount) {
+std::optional<PaidOperations::Credit> PaidOperations::costOf(const PaidTerms& terms,
+                                                             double amount) {
     if (terms.cost == PaidTerms::Cost::Nothing) return Credit{};
     const auto coins = Json(amount).amount();
     const auto diamonds = Json(amount).integer(0);
@@ -99,7 +101,8 @@ void PaidOperations::send(const PaidOperation& operation, const std::string& tic
         close(ticketId, cost);
         alert("資料不同步，請重新再試！", operation.onOutOfSync);
     };
-    api_.request(terms.serverAction, operation.payload.with({{"ticket_id", ticketId}}), confirm, fail);
+    api_.request(terms.serverAction, operation.payload.with({{"ticket_id", ticketId}}), confirm,
+                 fail);
 }
 
 // One write takes the ticket away and brings the money, so no stop can come between the two.

@@ -28,7 +28,8 @@ void Tickets::remove(const std::string& id) {
     }
 }
 
-void Tickets::processTicket(const std::string& system, TicketHandler onTicket, Callback onComplete) {
+void Tickets::processTicket(const std::string& system, TicketHandler onTicket,
+                            Callback onComplete) {
     std::vector<std::string> ids;
     for (const OperationTicket& ticket : player_.getTickets()) {
         if (ticket.system == system) ids.insert(ids.begin(), ticket.id);

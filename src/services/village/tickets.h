@@ -16,7 +16,8 @@ class MjPlayerInfo;
 class Tickets {
 public:
     /// `output` is the operation's result, where the server carried it out.
-    using TicketHandler = std::function<void(const OperationTicket&, bool isDone, const Json& output)>;
+    using TicketHandler =
+        std::function<void(const OperationTicket&, bool isDone, const Json& output)>;
 
     Tickets(Api& api, MjPlayerInfo& player) : api_(api), player_(player) {}
 
