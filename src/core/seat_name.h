@@ -19,6 +19,11 @@ constexpr SeatName seatAfter(SeatName seat, int steps = 1) {
     return static_cast<SeatName>((static_cast<int>(seat) + steps) % 4);
 }
 
+/// The three other seats in the order of play, the next one first.
+constexpr std::array<SeatName, 3> otherSeats(SeatName seat) {
+    return {seatAfter(seat, 1), seatAfter(seat, 2), seatAfter(seat, 3)};
+}
+
 /// One value for each seat.
 template <typename T>
 struct PerSeat : std::array<T, 4> {

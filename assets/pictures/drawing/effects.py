@@ -5,11 +5,10 @@ from pictures.drawing.shapes import el, line
 
 def gradient(name, colours, tag="linearGradient", **attrs):
     """A colour is either '#rrggbb' or ('#rrggbb', opacity)."""
-    stops = [(c, 1) if isinstance(c, str) else c for c in colours]
-    return el(
-        tag,
-        *(el("stop", offset=i / (len(stops) - 1), stop_color=c, stop_opacity=o)
-          for i, (c, o) in enumerate(stops)), id=name, **attrs)
+    pairs = [(colour, 1) if isinstance(colour, str) else colour for colour in colours]
+    stops = (el("stop", offset=i / (len(pairs) - 1), stop_color=colour, stop_opacity=opacity)
+             for i, (colour, opacity) in enumerate(pairs))
+    return el(tag, *stops, id=name, **attrs)
 
 
 def effect(name, *steps, margin=25):
@@ -21,8 +20,8 @@ def effect(name, *steps, margin=25):
 
 def cast(result, dx, dy, soft, colour, opacity, inner=False):
     """Filter steps for a shadow or highlight, either behind the shape or inside its edge."""
-    steps = el("feGaussianBlur", in_="SourceAlpha", stdDeviation=soft) + el(
-        "feOffset", dx=dx, dy=dy, result="m")
+    steps = (el("feGaussianBlur", in_="SourceAlpha", stdDeviation=soft)
+             + el("feOffset", dx=dx, dy=dy, result="m"))
     if inner:
         steps += el("feComposite", in_="SourceAlpha", in2="m", operator="out", result="m")
     return (steps + el("feFlood", flood_color=colour, flood_opacity=opacity)

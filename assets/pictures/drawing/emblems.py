@@ -53,13 +53,14 @@ def alliance_icon():
     flag = at(-8, 34, pennant, line("M0 8V-88", BROWN, 6), line("M0 8V-88", GOLD, 3),
               disc(0, -91, 4.5, RED, **edge(1.5)), turn=22)
     shield = "M0-28Q15-19 31-20C34 12 23 32 0 43C-23 32-34 12-31-20Q-15-19 0-28Z"
-    return mirrored(flag) + rimmed(shield, SAPPHIRE, 5, False) + text(0, 4, "盟", 37, CREAM, SERIF,
-                                                                      **edge(.6, CREAM))
+    return (mirrored(flag) + rimmed(shield, SAPPHIRE, 5, False)
+            + text(0, 4, "盟", 37, CREAM, SERIF, **edge(.6, CREAM)))
 
 
 def trophy_icon():
     """The winner's cup."""
-    handle, cup = "M26-38C58-44 52-4 18 0", "M-31-48H31C32-14 22 2 6 8V20L18 28H-18L-6 20V8C-22 2-32-14-31-48Z"
+    handle = "M26-38C58-44 52-4 18 0"
+    cup = "M-31-48H31C32-14 22 2 6 8V20L18 28H-18L-6 20V8C-22 2-32-14-31-48Z"
     return (mirrored(line(handle, BROWN, 10), line(handle, GOLD, 6))
             + group(path(cup, GILT), filter=BEVEL) + line(cup, BROWN, 2.2)
             + oval(0, -48, 32, 6, "#b9771a", **edge()) + rect(-28, 27, 56, 16, 3, LACQUER, **edge())

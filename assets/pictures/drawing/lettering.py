@@ -24,7 +24,6 @@ def label(x, y, words, size, fill=CREAM, anchor="middle"):
 
 def title(x, y, words, size, font=SERIF, outline=BROWN):
     """Gilded display lettering: extrusion, outline, then the thickened face."""
-
     def layer(dy, paint, width):
         return text(0, dy, words, 100, paint, font, **edge(width, paint))
 

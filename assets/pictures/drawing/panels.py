@@ -35,5 +35,5 @@ def button(w, h, words, fill=LACQUER, size=None):
 def medallion(r, fill, char=""):
     """A round inlay, with a brush-written character if one is given."""
     return (rimmed(pill(2 * r, 2 * r), fill, max(3, r / 7), False)
-            + oval(0, -r * .45, r * .62, r * .4, "url(#gloss)") +
-            (title(0, -r * .04, char, r * 1.3, KAI) if char else ""))
+            + oval(0, -r * .45, r * .62, r * .4, "url(#gloss)")
+            + (title(0, -r * .04, char, r * 1.3, KAI) if char else ""))

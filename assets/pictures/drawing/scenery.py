@@ -1,5 +1,4 @@
 """The bamboo grove by the lake, and the pieces it is made of."""
-import math
 import random
 
 from pictures.drawing.effects import effect, gradient
@@ -35,31 +34,32 @@ def pavilion():
             + disc(0, -96, 7, GILT, **edge(1.5)))
 
 
+def stalk_joint(y, width, length, paint, dark, light):
+    """One length of bamboo rising from y, with the ring at its foot."""
+    half, waist = width / 2, width * .09
+    outline = (f"M{-half} {y}q{waist} {-length / 2} 0 {-length}h{width}"
+               f"q{-waist} {length / 2} 0 {length}Z")
+    curve = f"q{half} {width * .16} {width} 0"
+    return (path(outline, paint) + line(f"M{-half} {y}{curve}", dark, width * .13)
+            + line(f"M{-half} {y - waist}{curve}", light, width * .07))
+
+
 def grove_layer(name, xs, width, foot, fog, shade=0, leafy=.75):
     """One depth plane of stalks; fog fades it towards MIST, shade towards NIGHT."""
     rng = random.Random(name)
-    dark, mid, light = (mix(mix(c, NIGHT, shade), MIST, fog)
-                        for c in ("#07452c", "#23904a", "#b4e070"))
+    dark, mid, light = (mix(mix(colour, NIGHT, shade), MIST, fog)
+                        for colour in ("#07452c", "#23904a", "#b4e070"))
     stalks, sprays = [gradient(name, (mid, light, mid, mix(mid, dark, .6), dark))], []
     for x in xs:
-        w, lean = width * rng.uniform(.75, 1.2), rng.uniform(-3, 3) + (960 - x) / 420
-        step, y, parts, twigs = 70 + w * 2.7, rng.uniform(0, 40), [], []
+        girth, lean = width * rng.uniform(.75, 1.2), rng.uniform(-3, 3) + (960 - x) / 420
+        step, y, joints, twigs = 70 + girth * 2.7, rng.uniform(0, 40), [], []
         while y > -foot - 60:
-            h = w / 2
-            parts += [
-                path(
-                    f"M{-h} {y}q{w * .09} {-step / 2} 0 {-step}h{w}q{-w * .09} {step / 2} 0 {step}Z",
-                    f"url(#{name})"),
-                line(f"M{-h} {y}q{h} {w * .16} {w} 0", dark, w * .13),
-                line(f"M{-h} {y - w * .09}q{h} {w * .16} {w} 0", mix(light, mid, .3), w * .07)
-            ]
+            joints.append(stalk_joint(y, girth, step, f"url(#{name})", dark, mix(light, mid, .3)))
             if foot + y < 520 and rng.random() < leafy:
-                twigs.append(
-                    spray(rng, 0, y,
-                          rng.choice((-1, 1)) * (.3 + width / 85), rng.uniform(-22, 22), dark,
-                          light))
+                size = rng.choice((-1, 1)) * (.3 + width / 85)
+                twigs.append(spray(rng, 0, y, size, rng.uniform(-22, 22), dark, light))
             y -= step
-        stalks.append(at(x, foot, *parts, turn=lean))
+        stalks.append(at(x, foot, *joints, turn=lean))
         sprays.append(at(x, foot, *twigs, turn=lean))
     return "".join(stalks + sprays)
 
@@ -67,27 +67,27 @@ def grove_layer(name, xs, width, foot, fog, shade=0, leafy=.75):
 def bank(d, colour, tufts):
     """A shore with a tuft of grass at each (x, y)."""
     rng = random.Random(d)
-    return path(d, colour) + "".join(
-        at(x + rng.uniform(-40, 40), y + 14, leaf(mix(colour, "#7cc65a", rng.uniform(0, .45))),
-           s=rng.uniform(.35, .85), sy=.4, turn=rng.uniform(-135, -45)) for x, y in tufts
-        for _ in range(22))
+
+    def blade(x, y):
+        return at(x + rng.uniform(-40, 40), y + 14,
+                  leaf(mix(colour, "#7cc65a", rng.uniform(0, .45))),
+                  s=rng.uniform(.35, .85), sy=.4, turn=rng.uniform(-135, -45))
+
+    return path(d, colour) + "".join(blade(x, y) for x, y in tufts for _ in range(22))
 
 
 def mountains(name, peaks, colour):
     """Craggy peaks (x, height, half width) that dissolve into mist towards the water."""
-    rng, shapes = random.Random(name), [
-        gradient(name, (colour, (colour, .8), (MIST, .5)), x2=0, y2=1)
-    ]
+    rng = random.Random(name)
+    shapes = [gradient(name, (colour, (colour, .8), (MIST, .5)), x2=0, y2=1)]
     for x, height, half in peaks:
-        ridge = [(x + half * t / 14 + rng.uniform(-5, 5), 720 - height /
-                  (1 + abs(t / 7)**2.8) + rng.uniform(-9, 9)) for t in range(-14, 15)]
-        slope = ["{:.0f} {:.0f}".format(*point) for point in ridge]
+        ridge = [f"{x + half * t / 14 + rng.uniform(-5, 5):.0f} "
+                 f"{720 - height / (1 + abs(t / 7) ** 2.8) + rng.uniform(-9, 9):.0f}"
+                 for t in range(-14, 15)]
         spur = "".join(f"L{x + rng.uniform(-16, 16) + i * 7:.0f} {720 - height * i / 9:.0f}"
                        for i in range(9))
-        shapes += [
-            path(f"M{x - half} 720L{'L'.join(slope)}V720Z", f"url(#{name})"),
-            path(f"M{'L'.join(slope[15:])}V720{spur}Z", f"url(#{name})", opacity=.7)
-        ]
+        shapes += [path(f"M{x - half} 720L{'L'.join(ridge)}V720Z", f"url(#{name})"),
+                   path(f"M{'L'.join(ridge[15:])}V720{spur}Z", f"url(#{name})", opacity=.7)]
     return blur(1, *shapes)
 
 
@@ -98,46 +98,57 @@ def boulder():
             + path("M-50-30L-18-50L24-44L-8-37Z", "#a3cf8c"))
 
 
+def haze(y, ry, opacity):
+    """A band of mist across the whole scene."""
+    return oval(960, y, 1500, ry, "url(#mist)", opacity=opacity)
+
+
+def _horizon():
+    peaks = ((860, 330, 190), (1090, 440, 170), (1530, 470, 200), (1320, 400, 150))
+    stalks = [*range(20, 780, 36), *range(1640, 1920, 38)]
+    return (gradient("sky", ("#3f9f96", "#a9dcc0", "#e6f2c4", "#49ad9c", "#0c4f48"), x2=0, y2=1)
+            + rect(0, 0, 1920, 1080, 0, "url(#sky)")
+            + mountains("range", peaks, "#6fb5a6") + haze(600, 190, .7)
+            + mountains("hills", ((1620, 330, 190), (1260, 250, 160)), "#2f8a7c")
+            + haze(700, 110, .8)
+            + blur(2, grove_layer("far", stalks, 13, 720, .45)) + haze(715, 90, .85))
+
+
+def _lake(rng):
+    ripples = (line(f"M{rng.uniform(560, 1500)} {rng.uniform(725, 880)}h{rng.uniform(40, 170)}",
+                    MIST, 2.5, opacity=.45) for _ in range(46))
+    distant = effect("distant", el("feFlood", flood_color="#8fc9ae", flood_opacity=.36),
+                     el("feComposite", in2="SourceGraphic", operator="atop"))
+    stalks = (60, 170, 290, 380, 500, 610, 1670, 1780, 1880)
+    return (distant + "".join(ripples)
+            + bank("M1230 790Q1290 712 1420 712Q1600 720 1920 670V810Q1500 830 1230 790Z",
+                   "#2a7a58", ((1320, 735), (1600, 715)))
+            + at(1455, 622, pavilion(), s=1.2, filter="url(#distant)")
+            + scatter(boulder(), (1290, 798, .9, 0), (1222, 800, .45, 0), (1570, 812, .7, 0))
+            + blur(1, grove_layer("middle", stalks, 25, 790, .18))
+            + bank("M0 740Q380 720 760 810Q400 860 0 860Z", "#1f6e4a",
+                   ((240, 745), (400, 755), (530, 770), (650, 790)))
+            + scatter(boulder(), (690, 826, .7, 0), (750, 826, .36, 0)) + haze(790, 70, .3))
+
+
+def _foreground(rng):
+    beams = (path(f"M{x} 0h{w}l{620 + w} 1000h{-2.4 * w}Z", "url(#beam)")
+             for x, w in ((120, 50), (330, 90), (580, 40), (760, 70)))
+    boughs = ((200, 140, 1.1, 28), (360, 130, 1, 16), (540, 120, .85, 22),
+              (1750, 140, -1.1, -30), (1590, 128, -1, -14), (1420, 118, -.8, -20))
+    motes = (disc(rng.uniform(100, 1820), rng.uniform(220, 860), rng.uniform(3, 8), "url(#glow)")
+             for _ in range(40))
+    return (blur(14, *beams, opacity=.55)
+            + grove_layer("near", (110, 225, 1720, 1835), 46, 960, 0, .08)
+            + "".join(spray(rng, *bough, "#0a4a2c", "#63b648") for bough in boughs)
+            + bank("M0 820Q260 810 560 930H1380Q1680 810 1920 820V1080H0Z", "#0b4430",
+                   ((60, 822), (190, 832), (320, 858), (1610, 858), (1730, 832), (1860, 822)))
+            + bank("M0 930H1920V1080H0Z", "#0f5636",
+                   [(x, 950) for x in (50, 150, 250, 1670, 1770, 1870)])
+            + blur(5, grove_layer("front", (4, 1922), 84, 1100, 0, .6, leafy=0)) + "".join(motes))
+
+
 def bamboo_backdrop():
     """The whole scene, 1920 x 1080."""
     rng = random.Random(8)
-
-    def haze(y, ry, opacity):
-        return oval(960, y, 1500, ry, "url(#mist)", opacity=opacity)
-
-    ripples = (line(f"M{rng.uniform(560, 1500)} {rng.uniform(725, 880)}h{rng.uniform(40, 170)}",
-                    MIST, 2.5, opacity=.45) for _ in range(46))
-    beams = (path(f"M{x} 0h{w}l{620 + w} 1000h{-2.4 * w}Z", "url(#beam)")
-             for x, w in ((120, 50), (330, 90), (580, 40), (760, 70)))
-    motes = (disc(rng.uniform(100, 1820), rng.uniform(220, 860), rng.uniform(3, 8), "url(#glow)")
-             for _ in range(40))
-    canopy = (spray(rng, x, y, size, turn * math.copysign(1, size), "#0a4a2c", "#63b648")
-              for x, y, size, turn in ((200, 140, 1.1, 28), (360, 130, 1, 16), (540, 120, .85, 22),
-                                       (1750, 140, -1.1, 30), (1590, 128, -1, 14), (1420, 118, -.8,
-                                                                                    20)))
-    return "".join(
-        (gradient("sky", ("#3f9f96", "#a9dcc0", "#e6f2c4", "#49ad9c", "#0c4f48"), x2=0, y2=1),
-         effect("distant", el("feFlood", flood_color="#8fc9ae", flood_opacity=.36),
-                el("feComposite", in2="SourceGraphic",
-                   operator="atop")), rect(0, 0, 1920, 1080, 0, "url(#sky)"),
-         mountains("range", ((860, 330, 190), (1090, 440, 170), (1530, 470, 200), (1320, 400, 150)),
-                   "#6fb5a6"), haze(600, 190, .7),
-         mountains("hills", ((1620, 330, 190), (1260, 250, 160)), "#2f8a7c"), haze(700, 110, .8),
-         blur(2, grove_layer("far", [*range(20, 780, 36), *range(1640, 1920, 38)], 13, 720,
-                             .45)), haze(715, 90, .85), *ripples,
-         bank("M1230 790Q1290 712 1420 712Q1600 720 1920 670V810Q1500 830 1230 790Z", "#2a7a58",
-              ((1320, 735), (1600, 715))), at(1455, 622, pavilion(), s=1.2, filter="url(#distant)"),
-         scatter(boulder(), (1290, 798, .9, 0), (1222, 800, .45, 0), (1570, 812, .7, 0)),
-         blur(1, grove_layer("middle", (60, 170, 290, 380, 500, 610, 1670, 1780, 1880), 25, 790,
-                             .18)),
-         bank("M0 740Q380 720 760 810Q400 860 0 860Z", "#1f6e4a",
-              ((240, 745), (400, 755), (530, 770), (650, 790))),
-         scatter(boulder(), (690, 826, .7, 0), (750, 826, .36, 0)), haze(790, 70, .3),
-         blur(14, *beams, opacity=.55), grove_layer("near", (110, 225, 1720, 1835), 46, 960, 0,
-                                                    .08), *canopy,
-         bank("M0 820Q260 810 560 930H1380Q1680 810 1920 820V1080H0Z", "#0b4430",
-              ((60, 822), (190, 832), (320, 858), (1610, 858), (1730, 832), (1860, 822))),
-         bank("M0 930H1920V1080H0Z", "#0f5636",
-              [(x, 950) for x in (50, 150, 250, 1670, 1770, 1870)]),
-         blur(5, grove_layer("front", (4, 1922), 84, 1100, 0, .6,
-                             leafy=0)), *motes, rect(0, 0, 1920, 1080, 0, "url(#vignette)")))
+    return _horizon() + _lake(rng) + _foreground(rng) + rect(0, 0, 1920, 1080, 0, "url(#vignette)")

@@ -32,8 +32,8 @@ def diamond():
               ("M22-27L38-7H17Z", "#35a6ee"), ("M-38-7H-17L0 35Z", "#45b8f5"),
               ("M-17-7H17L0 35Z", "#8be4ff"), ("M38-7H17L0 35Z", "#1a6fd0"))
     return (line("M-22-27H22L38-7L0 35L-38-7Z", "#0b2c63", 5)
-            + "".join(path(d, colour, **edge(.7, "#e6faff"))
-                      for d, colour in facets) + at(-21, -23, sparkle(), s=.8))
+            + "".join(path(d, colour, **edge(.7, "#e6faff")) for d, colour in facets)
+            + at(-21, -23, sparkle(), s=.8))
 
 
 def die(pips):
@@ -45,10 +45,9 @@ def die(pips):
 
 def chest():
     """An open treasure chest, about 205 x 185."""
-    heap = scatter(
-        coin(),
-        *((x, y, .72, x) for x, y in ((-20, -44), (22, -42), (-50, -24), (52, -22), (-74, -4),
-                                      (76, -4), (-38, -4), (38, -2), (0, -8))))
+    places = ((-20, -44), (22, -42), (-50, -24), (52, -22), (-74, -4), (76, -4), (-38, -4),
+              (38, -2), (0, -8))
+    heap = scatter(coin(), *((x, y, .72, x) for x, y in places))
     strap = mirrored(rect(58, 6, 18, 80, 0, GILT, **edge()), disc(67, 28, 3, BROWN),
                      disc(67, 52, 3, BROWN))
     return (rimmed("M-88 4L-98-62Q-96-92-60-94H60Q96-92 98-62L88 4Z", LACQUER, 8)

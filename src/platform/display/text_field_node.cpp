@@ -59,6 +59,7 @@ std::string TextFieldNode::text() const {
 
 void TextFieldNode::takeKeyboard() {
     proxy_->setFocus();
+    proxy_->edit().setFocus();  // else the proxy passes keys on, but no input method's text
 }
 
 void TextFieldNode::releaseKeyboard() {

@@ -6,7 +6,7 @@ from pictures.drawing.palette import (BROWN, CREAM, GILT, GOLD, INK, JADE, LACQU
 from pictures.drawing.panels import button, medallion, rimmed
 from pictures.drawing.shapes import at, disc, edge, group, line, mirrored, notched, path, rect
 from pictures.registry import picture, register
-from pictures.subjects.match.fittings import AMETHYST, SLATE, dark_plate, extra_paints
+from pictures.subjects.match.fittings import CALL_FILLS, SLATE, dark_plate, extra_paints
 
 
 @picture("img/bonus_bg.png", 498, 358)
@@ -24,16 +24,16 @@ def tile_tray():
     return rect(-205, -80, 410, 160, 16, NIGHT, fill_opacity=.7, **edge(2.5, "#a9812f"))
 
 
-def claim_icon(char, fill):
-    return extra_paints() + group(at(-2, -3, medallion(65, fill, char)), filter=SHADOW)
+def claim_icon(char):
+    return extra_paints() + group(at(-2, -3, medallion(65, CALL_FILLS[char], char)), filter=SHADOW)
 
 
 def claim_button(words, fill, size):
     return extra_paints() + at(-1, -5, button(258, 106, words, fill, size))
 
 
-for name, char, fill in (("chow", "吃", JADE), ("pung", "碰", SAPPHIRE), ("kong", "槓", AMETHYST)):
-    register(f"img/{name}_btn01.png", 164, 164, partial(claim_icon, char, fill))
+for name, char in (("chow", "吃"), ("pung", "碰"), ("kong", "槓")):
+    register(f"img/{name}_btn01.png", 164, 164, partial(claim_icon, char))
 for name, *look in (("win_btn01", "胡", LACQUER, 78), ("listening_btn", "聽牌", SAPPHIRE, 66),
                     ("cancel_btn01", "取消", SLATE, 62)):
     register(f"img/{name}.png", 289, 144, partial(claim_button, *look))

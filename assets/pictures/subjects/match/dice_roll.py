@@ -37,7 +37,8 @@ def die_face(value):
 
 def wind_mark(wind):
     """A pointed tablet; east, the first dealer's, is the red one."""
-    tablet = "M0-53Q8-43 22-42Q34-41 34-28V44Q34 52 26 52H-26Q-34 52-34 44V-28Q-34-41-22-42Q-8-43 0-53Z"
+    tablet = ("M0-53Q8-43 22-42Q34-41 34-28V44Q34 52 26 52H-26Q-34 52-34 44V-28"
+              "Q-34-41-22-42Q-8-43 0-53Z")
     fill = {"東": LACQUER, "南": JADE, "西": WOOD, "北": SAPPHIRE}[wind]
     return (rimmed(tablet, fill, 4) + disc(0, -35, 4, GILT, **edge(1)) + title(0, 1, wind, 54, KAI)
             + at(0, 39, mirrored(at(11, 0, cloud(), s=.24))))
@@ -57,7 +58,7 @@ def banner(char):
     clouds = (at(0, y, mirrored(at(36, 0, cloud(), s=.6))) for y in (-112, 128))
     return (group(line(cord, BROWN, 6), line(cord, GOLD, 3), disc(0, -195, 7, GILT, **edge()), silk,
                   roller(-160), roller(176), filter=SHADOW)
-            + "".join(clouds) + title(0, 0, char, 196, KAI))
+            + "".join(clouds) + title(-3, 2, char, 184, KAI))
 
 
 register_sheet("img/dice.png", 175, 175, die_face, range(1, 7))

@@ -1,5 +1,4 @@
 """The result of a hand and the final settlement of a game."""
-import random
 from functools import partial
 
 from pictures.drawing.lettering import title
@@ -52,13 +51,14 @@ def settlement_board():
     return (el("clipPath", path(paper, "#000000"), id="paper-edge")
             + at(0, 10, rimmed(notched(1450, 720, 24), WOOD, 7), path(paper, PAPER), painting,
                  line(paper, GOLD, 3))
-            + at(0, -339, mirrored(at(200, 2, cloud(), s=.9)), rimmed(notched(330, 66, 12), LACQUER, 5),
-                 title(0, -2, "一雀結算", 48)))
+            + at(0, -339, mirrored(at(200, 2, cloud(), s=.9)),
+                 rimmed(notched(330, 66, 12), LACQUER, 5), title(0, -2, "一雀結算", 48)))
 
 
 def result_button(words, fill):
     return at(-1, -5, button(306, 94, words, fill))
 
 
-for name, *look in (("share", "分享", JADE), ("next", "下一局", LACQUER), ("finish", "回到大廳", LACQUER)):
+for name, *look in (("share", "分享", JADE), ("next", "下一局", LACQUER),
+                    ("finish", "回到大廳", LACQUER)):
     register(f"img/games_{name}_btn.png", 340, 130, partial(result_button, *look))

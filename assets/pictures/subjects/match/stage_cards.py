@@ -1,9 +1,9 @@
 """The three cards of the stage picker. The game writes the amounts and the stage's name."""
 from pictures.drawing.lettering import label, text
 from pictures.drawing.ornaments import cloud, sparkle
-from pictures.drawing.palette import (BROWN, CREAM, GILT, GOLD, JADE, LACQUER, PINE, SAPPHIRE, SERIF,
-                                      SHADOW, WOOD)
-from pictures.drawing.panels import button, rimmed, well
+from pictures.drawing.palette import (BROWN, CREAM, GILT, GOLD, JADE, LACQUER, PINE, SAPPHIRE,
+                                      SERIF, SHADOW, WOOD)
+from pictures.drawing.panels import button, rimmed
 from pictures.drawing.shapes import at, disc, edge, group, line, notched, path, rect, scatter
 from pictures.drawing.tiles import standing_tile
 from pictures.drawing.treasure import chest, coin, ingot
@@ -12,11 +12,19 @@ from pictures.registry import picture
 CAPTIONS = ("每台", "底", "入場門檻")
 
 
-def stake_rows(ys, half_width, size):
-    """A captioned recess for each amount."""
-    return "".join(at(0, y, well(2 * half_width, size * 1.5),
-                      label(22 - half_width, -1, caption, size * .9, GOLD, "start"))
-                   for y, caption in zip(ys, CAPTIONS))
+def ledger(ys, half_width, size):
+    """A dark band across the card, with a captioned line for each amount."""
+    step = ys[1] - ys[0]
+    top, bottom = ys[0] - step / 2, ys[-1] + step / 2
+
+    def rules(*heights):
+        return "".join(f"M{-half_width} {y}H{half_width}" for y in heights)
+
+    captions = (label(22 - half_width, y - 1, caption, size * .9, GOLD, "start")
+                for y, caption in zip(ys, CAPTIONS))
+    return (rect(-half_width, top, 2 * half_width, bottom - top, 0, "#021712", opacity=.88)
+            + line(rules(top, bottom), GOLD, 2)
+            + line(rules(top + step, bottom - step), GOLD, 1, opacity=.35) + "".join(captions))
 
 
 def heading(x, y, words, size):
@@ -27,8 +35,8 @@ def heading(x, y, words, size):
 
 
 def side_card(fill, words, plate_fill, emblem):
-    return (rimmed(notched(425, 364, 16), fill, 7) + stake_rows((-124, -62, -2), 203, 32)
-            + heading(30, 54, words, 27) + at(30, 120, button(290, 70, "", plate_fill))
+    return (rimmed(notched(425, 364, 16), fill, 7) + ledger((-124, -62, -2), 208, 32)
+            + heading(30, 55, words, 26) + at(30, 120, button(290, 70, "", plate_fill))
             + group(at(-146, 116, emblem), filter=SHADOW))
 
 
@@ -52,8 +60,8 @@ def next_card():
 def current_card():
     fan = (at(0, 70, at(-27, -140, standing_tile(code), s=.56), turn=turn)
            for code, turn in ((32, -13), (33, 11)))
-    return (rimmed(notched(470, 455, 18), LACQUER, 6) + stake_rows((-168, -94, -18), 229, 40)
-            + heading(35, 50, "目前關卡", 32) + at(35, 130, button(320, 86, "", PINE))
+    return (rimmed(notched(470, 455, 18), LACQUER, 6) + ledger((-168, -94, -18), 231, 40)
+            + heading(35, 51, "目前關卡", 32) + at(35, 130, button(320, 86, "", PINE))
             + label(35, 201, "點擊入座", 24)
             + group(at(-158, 136, *fan, at(0, 40, ingot(), s=1.05)), filter=SHADOW)
             + scatter(sparkle(), (-206, 62, 1, 0), (-118, 152, .8, 0)))

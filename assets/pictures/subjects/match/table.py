@@ -44,9 +44,9 @@ def rack():
     grain = (line(f"M{rng.uniform(-960, 540):.0f} {rng.uniform(-48, 58):.0f}"
                   f"q150 {rng.uniform(-5, 5):.1f} 420 0", "#1d0803", rng.uniform(.6, 2), opacity=.3)
              for _ in range(130))
-    mount = (path("M958-58V64H898Q900 46 918 48Q912 24 936 22V-16Q912-18 918-42Q900-40 898-58Z",
-                  GILT, **edge(2))
-             + disc(940, -42, 4, BROWN) + disc(940, 48, 4, BROWN))
+    mount = (path("M958-58V64H924Q926 52 937 53Q935 38 951 37V-30Q935-31 937-46Q926-45 924-58Z",
+                  "#c9922e", **edge(2))
+             + disc(947, -46, 2.5, BROWN) + disc(947, 53, 2.5, BROWN))
     return (rect(-960, -66, 1920, 12, 5, NIGHT, opacity=.25)
             + rect(-959, -60, 1918, 125, 3, WOOD, **edge(2, "#1d0803")) + "".join(grain)
             + rect(-958, 56, 1916, 3, 0, GOLD, opacity=.6) + mirrored(mount)

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/text_field.h"
+#include "support/framework_driver.h"
+
+namespace brivo {
+namespace {
+
+class Display : public testing::Test, public FrameworkDriver {};
+
+TEST_F(Display, AnAnchoredGroupStaysOneBlockAsItsChildrenChange) {
+    const Group block = view().addGroup().anchored(BOTTOM_RIGHT).scaled(2).at({500, 400});
+    block.addRect({100, 50}, WHITE).anchored(TOP_LEFT);
+    const Shape second = block.addGroup().addRect({20, 20}, WHITE).at({140, 10});
+    EXPECT_EQ(block.contentBounds(), (Rect{200, 300, 300, 100}));
+    second.remove();
+    EXPECT_EQ(block.contentBounds(), (Rect{300, 300, 200, 100}));
+}
+
+TEST_F(Display, AHandlerMayRemoveItsObjectAndAllItHeldEnds) {
+    const Group group = view().addGroup();
+    const Shape button = group.addScreenRect(WHITE);
+    button.after(10ms, [] { FAIL(); });
+    button.tween({.duration = 10ms, .x = 5, .onComplete = [] { FAIL(); }});
+    const std::string& companion = group.emplace<std::string>("alive to the end of the event");
+    button.onTap([&] {
+        group.remove();
+        EXPECT_TRUE(companion.starts_with("alive"));
+    });
+
+    tapAt(SCREEN_CENTRE);
+    EXPECT_FALSE(button);
+    EXPECT_FALSE(group.addText("too late"));
+    EXPECT_TRUE(scheduler.isIdle());
+}
+
+TEST_F(Display, ATweenStartsAfterItsDelayAndEndsOnTime) {
+    const Shape dot = view().addCircle(5, WHITE);
+    Millis ended{};
+    dot.tween({.duration = 100ms, .delay = 60ms, .x = 100, .onComplete = [&] {
+                   ended = scheduler.elapsed();
+               }});
+    advance(112ms);
+    EXPECT_NEAR(dot.position().x, 52, 0.01);
+    advance(1s);
+    EXPECT_EQ(ended, 160ms);
+    EXPECT_EQ(dot.position().x, 100);
+}
+
+TEST_F(Display, TheVisibleAreaGrowsOnOneAxisAndPinnedObjectsFollow) {
+    const Shape corner =
+        view().addGroup().at(SCREEN_CENTRE).addRect({10, 10}, WHITE).pinned(TOP_RIGHT);
+    const Image backdrop = view().addImage("img/bg.jpg", DESIGN_SIZE).coveringScreen();
+    probe.resizeWindow({1280, 540});
+    EXPECT_EQ(stage.screen(), (Rect{-320, 0, 2560, 1080}));
+    EXPECT_EQ(corner.contentBounds().centre(), (Point{2240, 0}));
+    EXPECT_EQ(backdrop.size(), (Size{2560, 1440}));
+    probe.resizeWindow({960, 720});
+    EXPECT_EQ(stage.screen(), (Rect{0, -180, 1920, 1440}));
+    EXPECT_EQ(corner.contentBounds().centre(), (Point{1920, -180}));
+}
+
+TEST_F(Display, PaintsTintAndClippingAndOnlyWhatChanged) {
+    const Image felt = view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).fillingScreen();
+    felt.setTint({0, 1, 0});
+    view().addContainer({100, 100}).at({100, 100}).addRect({400, 400}, WHITE);
+    const Text label = view().addText("1.50ᴇ100 台").at({900, 900});
+    EXPECT_EQ(probe.colorAt({140, 140}), WHITE);
+    EXPECT_EQ(probe.colorAt({160, 160}).red, 0);
+    EXPECT_GT(probe.colorAt({160, 160}).green, 0.1);
+
+    probe.flush();
+    const int painted = probe.paintCount();
+    label.setText(label.text());
+    felt.setTint({0, 1, 0});
+    probe.flush();
+    EXPECT_EQ(probe.paintCount(), painted);
+    label.setText("2");
+    probe.flush();
+    EXPECT_GT(probe.paintCount(), painted);
+}
+
+TEST_F(Display, AMissingImageOrFrameIsAnError) {
+    EXPECT_THROW(view().addImage("img/nothing.png", {1, 1}), std::runtime_error);
+    EXPECT_THROW(view().addSprite({"img/dice.png", {175, 175}}, 7), std::runtime_error);
+    files.write(Folder::Temporary, "icon", "not a picture");
+    EXPECT_FALSE(view().addImageFile(files.path(Folder::Temporary, "icon"), {1, 1}));
+}
+
+TEST_F(Display, ChineseWrapsBetweenCharactersButNotBeforePunctuation) {
+    const auto lines = [&](const char* text) {
+        return view().addText(text, {.size = 40, .width = 161}).size().height / 50;
+    };
+    EXPECT_EQ(lines("一二三四五六七八"), 2);
+    EXPECT_EQ(lines("一二三四，六七八"), 3);
+}
+
+TEST_F(Display, ATextFieldTakesChineseAndKeepsBackspaceToItself) {
+    std::string events;
+    const auto keys = stage.onKey.listen([&](Key key) { events += key == Key::Back ? 'B' : 'M'; });
+    const TextField field = TextField(view(), {.size = {500, 70}, .text = "old"}).at(SCREEN_CENTRE);
+    field.onSubmitted([&] { events += 's'; });
+    field.onEnded([&] { events += 'e'; });
+
+    tapText("old");
+    type("翠竹牌");
+    probe.pressKey("Backspace");
+    probe.pressKey("Return");
+    EXPECT_EQ(field.text(), "翠竹");
+    tapAt({10, 10});
+    probe.pressKey("Backspace");
+    probe.pressKey("Esc");
+    EXPECT_EQ(events, "seBM");
+}
+
+}  // namespace
+}  // namespace brivo
