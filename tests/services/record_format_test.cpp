@@ -28,7 +28,8 @@ TEST(RecordFormat, ANewRecordHasExactlyTheFieldsThatOtherVersionsExpect) {
             "daily_mission": {}, "achievement_star": {}, "daily_mission_star": {}, "level": 1,
             "versionChecked": "411", "initialFundRewarded": false, "play_count": 0,
             "lastGemBoxOpened": 0, "lastAskForReview": 0, "lastReview": 0,
-            "requestedNotificationPermission": false}})").encode());
+            "requestedNotificationPermission": false}})")
+                                          .encode());
 }
 
 TEST(RecordFormat, BringsAnOldRecordUpToDate) {
@@ -48,7 +49,8 @@ TEST(RecordFormat, BringsAnOldRecordUpToDate) {
 
 TEST(RecordFormat, ABadFieldReadsAsItsDefaultAndTheRestIsKept) {
     const PlayerRecord record = decode(
-        "\"player_info\": {\"name\": \"\xc3\x28\"," R"(
+        "\"player_info\": {\"name\": \"\xc3\x28\","
+        R"(
             "money": {"value": 1, "exp": 1e30}, "diamond": 77, "level": 1e9, "exp": 1e999,
             "nextSignTime": [], "achievement": {"win_count": "x", "older_count": 4},
             "tickets": [7, {"id": "a", "system": "building", "data": "x", "note": 1}],

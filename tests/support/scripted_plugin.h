@@ -38,7 +38,9 @@ public:
 
     void showOfferWall() override { call("showOfferWall"); }
     bool hasRewardedAds(const std::string&) override { return hasAd; }
-    void showRewardedAds(const std::string& placement) override { call("showRewardedAds", {placement}); }
+    void showRewardedAds(const std::string& placement) override {
+        call("showRewardedAds", {placement});
+    }
     bool hasRewardedInterstitialAds(const std::string&) override { return hasInterstitial; }
     void showRewardedInterstitialAds(const std::string& placement) override {
         call("showRewardedInterstitialAds", {placement});
@@ -58,7 +60,9 @@ public:
     }
 
     void requestNotificationPermission() override { call("requestNotificationPermission"); }
-    void addNotificationTask(const NotificationTask& task) override { notifications[task.id] = task; }
+    void addNotificationTask(const NotificationTask& task) override {
+        notifications[task.id] = task;
+    }
     void removeNotificationTask(const std::string& id) override { notifications.erase(id); }
 
     void contactCS(const std::vector<ContactField>& fields) override;

@@ -11,7 +11,8 @@ namespace {
 SentRequest readForm(const std::string& body) {
     SentRequest request;
     std::istringstream pairs(body);
-    for (std::string name, value; std::getline(pairs, name, '=') && std::getline(pairs, value, '&');) {
+    for (std::string name, value;
+         std::getline(pairs, name, '=') && std::getline(pairs, value, '&');) {
         request.fields[name] = urlUnescape(value);
     }
     request.action = request.fields["action"];
@@ -22,7 +23,8 @@ SentRequest readForm(const std::string& body) {
 HttpResponse forgedAnswer(const Fault& fault, const std::string& appKey) {
     const std::string payload = fault.payload.encode();
     const std::string hash = md5Hex(payload + "|true" + appKey);
-    return {.body = Json::object({{"result", fault.result}, {"payload", payload}, {"hash", hash}}).encode()};
+    return {.body = Json::object({{"result", fault.result}, {"payload", payload}, {"hash", hash}})
+                        .encode()};
 }
 
 /// An attempt on its way. `step` is whatever it is waiting for.
@@ -46,22 +48,25 @@ public:
         const auto passage = std::make_shared<Passage>();
         passage->fault = link_.faultFor(link_.sent.back());
         passage->handler = std::move(handler);
-        passage->step = scheduler_.after(passage->fault.requestDelay,
-                                         [this, request, &own = *passage] { deliver(own, request); });
+        passage->step =
+            scheduler_.after(passage->fault.requestDelay,
+                             [this, request, &own = *passage] { deliver(own, request); });
         return Disposable(passage);
     }
 
 private:
     void deliver(Passage& passage, const HttpRequest& request) {
         if (!passage.fault.reachesServer) return answer(passage, std::nullopt);
-        passage.step = server_.send(request, [this, &passage](const auto& response) { answer(passage, response); });
+        passage.step = server_.send(
+            request, [this, &passage](const auto& response) { answer(passage, response); });
     }
 
     void answer(Passage& passage, std::optional<HttpResponse> response) {
         const Fault& fault = passage.fault;
         if (!fault.payload.isNothing()) response = forgedAnswer(fault, appKey_);
         if (fault.losesAnswer) response.reset();
-        passage.step = scheduler_.after(fault.answerDelay, [handler = passage.handler, response] { handler(response); });
+        passage.step = scheduler_.after(
+            fault.answerDelay, [handler = passage.handler, response] { handler(response); });
     }
 
     ServerLink& link_;
@@ -71,7 +76,8 @@ private:
 };
 
 Fault Fault::error(const std::string& code, Json data) {
-    const Json payload = Json::object({{"err_code", code}, {"err_msg", "refused"}, {"err_data", data}});
+    const Json payload =
+        Json::object({{"err_code", code}, {"err_msg", "refused"}, {"err_data", data}});
     return {.reachesServer = false, .payload = payload, .result = false};
 }
 
@@ -88,11 +94,13 @@ void ServerLink::heal() {
 
 std::vector<SentRequest> ServerLink::sentOf(const std::string& action) const {
     std::vector<SentRequest> found;
-    std::ranges::copy_if(sent, std::back_inserter(found), [&](const SentRequest& request) { return request.action == action; });
+    std::ranges::copy_if(sent, std::back_inserter(found),
+                         [&](const SentRequest& request) { return request.action == action; });
     return found;
 }
 
-std::unique_ptr<Http> ServerLink::connect(Http& server, Scheduler& scheduler, const std::string& appKey) {
+std::unique_ptr<Http> ServerLink::connect(Http& server, Scheduler& scheduler,
+                                          const std::string& appKey) {
     return std::make_unique<Connection>(*this, server, scheduler, appKey);
 }
 
