@@ -146,7 +146,6 @@ TEST_F(LoggingIn, EachGameServicePlayerHasAnAccountOfTheirOwn) {
     const std::string firstAccount = player().getUserId();
 
     plugin->signIn("g-2", "Lin");
-    settings.seed = 2;
     relaunch();
     EXPECT_NE(player().getUserId(), firstAccount);
     EXPECT_EQ(player().getMoney(), 30'000);

@@ -1,3 +1,4 @@
+#include "app/services.h"
 #include "services/logged_in.h"
 #include "services/seats/game_manager.h"
 
@@ -63,6 +64,18 @@ TEST_F(Player, LeavingWritesWhatIsPendingAndWhatAFullDiskRefused) {
     files.allowsWrite = {};
     device.exitNow();
     EXPECT_EQ(savedMoney(), 2);
+}
+
+TEST_F(Player, LeavingBeforeTheRecordIsLoadedTouchesNothing) {
+    player().setMoney(1);
+    settle();
+    stop();
+    const Framework framework(host(), settings);
+    const Services services(host(), framework.context());
+    services.game().player.save();
+    device.onSuspend.emit();
+    device.exitNow();
+    EXPECT_EQ(savedMoney(), 1);
 }
 
 TEST_F(Player, CoinsDecideTheStageAndStopAtTheCeiling) {
