@@ -19,9 +19,9 @@ void swellUnderFinger(const DisplayObject& button) {
 
 }  // namespace
 
-Button::Button(const Group& parent, const ButtonOptions& options) : options_(options) {
-    const Group group = parent.addGroup();
-    DisplayObject::operator=(group);
+Button::Button(const Group& parent, const ButtonOptions& options)
+    : Placeable(parent.addGroup()), options_(options) {
+    const Group group(*this);
 
     if (options.hasBackground) {
         shadow_ = group.addRect({}, options.shadowColor, options.radius).at({0, SHADOW_DROP});

@@ -4,10 +4,9 @@
 
 namespace brivo {
 
-StrokeText::StrokeText(const Group& parent, const std::string& text, TextStyle style) {
-    const Group group = parent.addGroup();
-    DisplayObject::operator=(group);
-
+StrokeText::StrokeText(const Group& parent, const std::string& text, TextStyle style)
+    : Placeable(parent.addGroup()) {
+    const Group group(*this);
     const Color fill = std::exchange(style.color, BLACK);
     stroke_ = group.addText(text, style).at({0, 5});
     style.color = fill;

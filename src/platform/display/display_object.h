@@ -104,6 +104,8 @@ template <typename Self>
 class Placeable : public DisplayObject {
 public:
     using DisplayObject::DisplayObject;
+    /// For a widget that wraps an object of another kind.
+    explicit Placeable(const DisplayObject& object) : DisplayObject(object) {}
 
     Self at(Point position) const { return setPosition(position), self(); }
     Self anchored(Anchor anchor) const { return setAnchor(anchor), self(); }

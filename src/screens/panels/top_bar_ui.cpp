@@ -1,0 +1,95 @@
+#include "screens/panels/top_bar_ui.h"
+
+#include "core/money_format.h"
+#include "services/game.h"
+#include "services/player/mj_player_info.h"
+#include "ui/scene_names.h"
+
+namespace brivo {
+namespace {
+
+constexpr Color LEVEL_GOLD{0.925, 0.797, 0.355};
+
+TextStyle figure(double size, double width, Color color = WHITE, Align align = Align::Centre) {
+    return {.size = size,
+            .bold = true,
+            .color = color,
+            .width = width,
+            .align = align,
+            .overflow = Overflow::Shrink,
+            .emboss = Emboss{}};
+}
+
+void follow(const Game& game, const Text& label, std::function<std::string()> read) {
+    label.setText(read());
+    label.keep(game.events.info_changed.listen([=] { label.setText(read()); }));
+}
+
+void enterShop(const Game& game, std::string_view shop, const std::string& refusal) {
+    const std::string& here = game.scenes.currentName();
+    if (here == scene::LOBBY || here == scene::COIN_SHOP || here == scene::DIAMOND_SHOP) {
+        game.scenes.gotoScene(shop);
+    } else {
+        game.overlay.showMessage(refusal);
+    }
+}
+
+void addCornerButton(const Game& game, const Group& bar) {
+    const bool inLobby = game.scenes.currentName() == scene::LOBBY;
+    const Image button =
+        bar.addImage(inLobby ? "img/lobby/btn_setting.png" : "img/lobby/btn_back.png", {86, 83})
+            .at({-643, 98});
+    if (!inLobby) button.onTap([&game] { game.events.callBackKey.emit(); });
+}
+
+void addName(const Game& game, const Group& bar) {
+    const Group box = bar.addContainer({220, 40}).anchored(LEFT).at({-450, 60});
+    const Text name = box.addText("", figure(36, 0)).anchored(LEFT).at({-110, 0});
+    follow(game, name, [&game] { return game.player.getName(); });
+    bar.addImage("img/lobby/btn_rename.png", {26, 32}).at({-200, 57});
+    bar.addHitArea({280, 50}).at({-320, 60});
+}
+
+void addLevel(const Game& game, const Group& bar) {
+    const Text level =
+        bar.addText("", figure(36, 220, LEVEL_GOLD, Align::Left)).anchored(LEFT).at({-450, 120});
+    follow(game, level, [&game] { return std::to_string(game.player.getLevel()) + "級"; });
+    bar.addHitArea({280, 50}).at({-320, 120}).onTap([] {});
+}
+
+void addCoins(const Game& game, const Group& bar) {
+    bar.addImage(getCoinIconPath("m"), {53, 55}).at({200, 88});
+    const Text coins = bar.addText("", figure(42, 260)).at({370, 85});
+    follow(game, coins, [&game] { return game.player.getMoney().format(); });
+    bar.addImage("img/lobby/btn_add.png", {32, 32}).at({520, 90});
+    bar.addHitArea({380, 100}).at({350, 90}).onTap([&game] {
+        enterShop(game, scene::COIN_SHOP, "請返回大廳再購買金幣。");
+    });
+}
+
+void addDiamonds(const Game& game, const Group& bar) {
+    bar.addImage("img/lobby/icon_diamond.png", {83, 82}).at({620, 55});
+    const Text diamonds = bar.addText("", figure(36, 130)).at({610, 118});
+    follow(game, diamonds,
+           [&game] { return money_format::format(static_cast<double>(game.player.getDiamond())); });
+    bar.addHitArea({100, 120}).at({620, 80}).onTap([&game] {
+        enterShop(game, scene::DIAMOND_SHOP, "請返回大廳再購買鑽石。");
+    });
+}
+
+}  // namespace
+
+Group addTopBar(const Game& game, const Group& parent) {
+    const Group bar = parent.addGroup().pinned(TOP);
+    bar.addImage("img/lobby/top_bg.png", TOP_BAR_SIZE).anchored(TOP);
+    bar.addImage("img/lobby/avatar.png", {121, 122}).at({-522, 80});
+    addCornerButton(game, bar);
+    bar.addImage("img/lobby/logo.png", {302, 164}).at({0, 95});
+    addName(game, bar);
+    addLevel(game, bar);
+    addCoins(game, bar);
+    addDiamonds(game, bar);
+    return bar;
+}
+
+}  // namespace brivo
