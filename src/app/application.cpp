@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/services.h"
+#include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
 #include "ui/scene_names.h"
 
@@ -14,7 +15,7 @@ void define(const Game& game, std::string_view name) {
 
 void defineScenes(const Game& game) {
     define<SplashScene>(game, scene::SPLASH);
-    game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
+    define<LobbyScene>(game, scene::LOBBY);
 }
 
 }  // namespace
