@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/services.h"
+#include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
 #include "screens/village/village_scene.h"
 #include "ui/scene_names.h"
@@ -17,6 +18,7 @@ void defineScenes(const Game& game) {
     define<SplashScene>(game, scene::SPLASH);
     define<VillageScene>(game, scene::VILLAGE);
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
+    define<LobbyScene>(game, scene::LOBBY);
 }
 
 }  // namespace

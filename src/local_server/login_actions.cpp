@@ -20,15 +20,26 @@ std::string serviceLogin(const Call& call) {
     return "service:" + textField(call.payload, "type") + ":" + textField(call.payload, "value");
 }
 
+std::string uidLogin(const std::string& uid) {
+    return "uid:" + uid;
+}
+
+/// Above the computer players' uids. A run that repeats a seed draws the same number again.
+std::string unusedUid(const Call& call) {
+    int number = call.random.between(200'000, 999'999);
+    while (call.store.accountByLogin(uidLogin(std::to_string(number)))) ++number;
+    return std::to_string(number);
+}
+
 Account openAccount(const Call& call, const std::string& token) {
-    // Above the computer players' uids.
-    const std::string uid = std::to_string(call.random.between(200'000, 999'999));
+    const std::string uid = unusedUid(call);
     Account account{.token = token,
                     .uid = uid,
                     .name = "玩家" + uid,
                     .alliance = {.requests = {computerPlayers().front().uid}},
                     .vault = {.filledUntil = call.now, .opensAt = call.now + VAULT_WAIT}};
     call.store.save(account);
+    call.store.link(uidLogin(uid), account);
     call.store.link(deviceLogin(call), account);
     return account;
 }

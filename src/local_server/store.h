@@ -22,7 +22,7 @@ public:
 
     std::optional<Account> accountByToken(const std::string& token);
 
-    /// A login is something that leads to an account: a device, or a game-service id.
+    /// A login is something that leads to an account: a device, a game-service id, or its uid.
     std::optional<Account> accountByLogin(const std::string& login);
     void link(const std::string& login, const Account& account);
 

@@ -20,8 +20,7 @@ bool isWhole(const std::string& request) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Script script)
-    : script_(std::move(script)), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
@@ -44,6 +43,11 @@ LoopbackServer::~LoopbackServer() {
     close(socket_);
 }
 
+void LoopbackServer::script(std::deque<std::optional<std::string>> bodies) {
+    const std::lock_guard lock(mutex_);
+    bodies_ = std::move(bodies);
+}
+
 std::vector<std::string> LoopbackServer::requests() const {
     const std::lock_guard lock(mutex_);
     return requests_;
@@ -57,11 +61,11 @@ void LoopbackServer::serve(int connection) {
         if (received <= 0) return;
         request.append(chunk, received);
     }
-    {
-        const std::lock_guard lock(mutex_);
-        requests_.push_back(request);
-    }
-    const auto body = script_(request);
+    const std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    if (bodies_.empty()) return;
+    const auto body = bodies_.front();
+    bodies_.pop_front();
     if (!body) return;
     const std::string response =
         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body->size()) +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,23 +12,21 @@ namespace brivo {
 /// A bare HTTP server on a real socket, which shares no code with the game.
 class LoopbackServer {
 public:
-    /// Gets a whole request and gives the body of the answer, or nothing to drop the connection.
-    /// Runs on the server's own thread.
-    using Script = std::function<std::optional<std::string>(const std::string& request)>;
-
-    explicit LoopbackServer(Script script);
+    LoopbackServer();
     ~LoopbackServer();
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    /// The bodies of the coming answers. For a missing one the connection is dropped.
+    void script(std::deque<std::optional<std::string>> bodies);
     std::vector<std::string> requests() const;
 
 private:
     void serve(int connection);
 
-    Script script_;
     int socket_;
     int port_;
     mutable std::mutex mutex_;
+    std::deque<std::optional<std::string>> bodies_;
     std::vector<std::string> requests_;
     std::thread thread_;
 };

@@ -1,6 +1,7 @@
 #include "services/native/iab.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "services/native/nimbra_sdk.h"
 #include "services/player/mj_player_info.h"

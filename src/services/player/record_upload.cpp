@@ -1,5 +1,7 @@
 #include "services/player/record_upload.h"
 
+#include <utility>
+
 #include "services/server/api.h"
 
 namespace brivo {

@@ -1,5 +1,7 @@
 #include "services/server/protocol.h"
 
+#include <utility>
+
 #include "platform/system/encoding.h"
 
 namespace brivo {

@@ -1,0 +1,184 @@
+#include "services/village/paid_operations.h"
+
+#include "services/logged_in.h"
+
+namespace brivo {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr double START = 30'000;
+constexpr double COST = 2'000;
+
+struct Paying : LoggedIn {
+    bool run(PaidAction action, double cost, const Json& payload = Json::object()) {
+        return game().paidOperations.run(
+            {action, cost, payload, [this](const Json&) { heard += "done "; },
+             [this] { heard += "refresh "; }, [this] { heard += "failure "; }});
+    }
+
+    bool upgrade() {
+        return run(PaidAction::BuildingUpgrade, COST,
+                   Json::object({{"building", "gold_box"}, {"type", "normal"}}));
+    }
+
+    void enter(TicketSystem system = TicketSystem::Building) {
+        game().paidOperations.settle(system, [this] { heard += "settled "; });
+        settle();
+    }
+
+    bool isUpgrading() {
+        return !ask("building_get_info")["building_info"]["upgrading_buildings"].items().empty();
+    }
+
+    void openVault() {
+        ask("alliance_info");
+        scheduler.shiftClock(DAY);
+    }
+
+    std::string heard;
+};
+
+/// The power fails at step `lastStep`, a step being a write, a request or an answer.
+struct PowerCut : Paying {
+    void TestBody() override {}
+
+    /// False when everything was over before that step.
+    bool cutShort(int lastStep, const std::function<void()>& operation) {
+        int steps = 0;
+        const auto hasPower = [&] { return steps++ < lastStep; };
+        files.allowsWrite = [&](const std::string&) { return hasPower(); };
+        server.otherwise = [&](const SentRequest&) {
+            return !hasPower() ? Fault::loseRequest() : !hasPower() ? Fault::loseAnswer() : Fault{};
+        };
+        operation();
+        while (steps <= lastStep && scheduler.step()) {
+        }
+        stop();
+
+        files.allowsWrite = {};
+        server.otherwise = [](const SentRequest&) { return Fault{}; };
+        EXPECT_TRUE(savedRecord().has("player_account"));
+        relaunch();
+        return steps > lastStep;
+    }
+};
+
+TEST(PowerCutAtEachStep, AnUpgradeEndsWithTheGoodsOrTheMoney) {
+    std::set<bool> outcomes;
+    for (int step = 0, wasCut = true; wasCut; ++step) {
+        PowerCut run;
+        wasCut = run.cutShort(step, [&] { run.upgrade(); });
+        run.enter();
+        const bool hasGoods = run.isUpgrading();
+        outcomes.insert(hasGoods);
+        EXPECT_EQ(run.savedMoney(), hasGoods ? START - COST : START) << "step " << step;
+        EXPECT_THAT(run.player().getTickets(), IsEmpty());
+    }
+    EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST(PowerCutAtEachStep, ALostCollectionIsCreditedOnce) {
+    for (int step = 0, wasCut = true; wasCut; ++step) {
+        PowerCut run;
+        run.openVault();
+        run.server.once("alliance_collect_money", Fault::error("common_1").afterServer());
+        run.run(PaidAction::CollectMoney, 0);
+        run.settle();
+        wasCut = run.cutShort(
+            step, [&] { run.game().paidOperations.settle(TicketSystem::Alliance, [] {}); });
+        run.enter(TicketSystem::Alliance);
+        EXPECT_EQ(run.savedMoney(), START + 5000) << "step " << step;
+    }
+}
+
+TEST_F(Paying, OutOfSyncGivesTheCostBackAtOnce) {
+    upgrade();
+    upgrade();
+    EXPECT_EQ(savedMoney(), START - 2 * COST);
+    settle();
+    EXPECT_EQ(savedMoney(), START - COST);
+    EXPECT_EQ(heard, "done ");
+    EXPECT_TRUE(showsText("資料不同步，請重新再試！"));
+    tapText("確定");
+    EXPECT_EQ(heard, "done refresh ");
+    EXPECT_THAT(player().getTickets(), IsEmpty());
+}
+
+TEST_F(Paying, AnotherErrorLeavesTheTicketForItsOwnScreensNextEntry) {
+    player().setDiamond(60);
+    server.otherwise = [](const SentRequest& request) {
+        return request.payload.has("ticket_id") ? Fault::error(request.action + "_4") : Fault{};
+    };
+    run(PaidAction::BuildingUpgrade, 800);
+    run(PaidAction::AllianceRemove, 10);
+    run(PaidAction::BuildingSpeedUp, 50);
+    server.once("ticket_status", Fault::error("common_1"));
+    enter();
+    EXPECT_EQ(heard, "failure failure failure settled ");
+    EXPECT_EQ(player().getTickets().size(), 3);
+
+    heard = "";
+    enter();
+    EXPECT_TRUE(
+        showsText("由於早前未確認的訂單已重新同步好，因此我們將退回 50 鑽石 及 800 金幣 給你！"));
+    EXPECT_EQ(heard, "");
+    tapText("確定");
+    EXPECT_EQ(heard, "settled ");
+    EXPECT_EQ(savedMoney(), START);
+    EXPECT_EQ(player().getDiamond(), 50);
+    EXPECT_EQ(player().getTickets().size(), 1);
+}
+
+TEST_F(Paying, ALateAnswerForASettledTicketPaysNothing) {
+    openVault();
+    server.once("alliance_collect_money", Fault::delayAnswer(2s));
+    Fault lateRefusal = Fault::error("building_upgrade_1");
+    lateRefusal.answerDelay = 2s;
+    server.once("building_upgrade", lateRefusal);
+    run(PaidAction::CollectMoney, 0);
+    upgrade();
+    settle();
+    enter(TicketSystem::Alliance);
+    enter(TicketSystem::Building);
+    advance(3s);
+    EXPECT_EQ(savedMoney(), START + 5000);
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(Paying, NothingMovesWithoutTheMeansASoundAmountOrRoomOnTheDisk) {
+    EXPECT_FALSE(run(PaidAction::BuildingUpgrade, START + 1));
+    EXPECT_FALSE(run(PaidAction::AllianceRemove, 10));
+    EXPECT_FALSE(run(PaidAction::BuildingUpgrade, -5));
+    EXPECT_FALSE(run(PaidAction::BuildingSpeedUp, 1e300));
+    files.allowsWrite = [](const std::string&) { return false; };
+    EXPECT_FALSE(upgrade());
+    files.allowsWrite = {};
+    settle();
+    EXPECT_TRUE(showsText("請先獲取足夠的金幣喔！") && showsText("請先獲取足夠的鑽石喔！"));
+    EXPECT_THAT(server.sentOf("building_upgrade"), IsEmpty());
+    EXPECT_THAT(player().getTickets(), IsEmpty());
+
+    server.once("alliance_collect_money",
+                Fault::answer(Json::object({{"money", -9}, {"next_collect_time_left", 1}})));
+    run(PaidAction::CollectMoney, 0);
+    settle();
+    EXPECT_EQ(heard, "failure failure failure ");
+    EXPECT_EQ(savedMoney(), START);
+    EXPECT_EQ(player().getTickets().size(), 1);
+}
+
+TEST_F(Paying, RunsWithTheSameSeedDoNotShareATicketId) {
+    for (int launches = 0; launches < 2; ++launches) {
+        relaunch();
+        upgrade();
+        settle();
+    }
+    const auto sent = server.sentOf("building_upgrade");
+    const std::string id = sent.at(0).payload["ticket_id"].text().value();
+    EXPECT_THAT(id, testing::MatchesRegex("[a-z0-9]{32}"));
+    EXPECT_NE(sent.at(1).payload["ticket_id"].text(), id);
+}
+
+}  // namespace
+}  // namespace brivo
