@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/services.h"
+#include "screens/alliance/alliance_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
 #include "screens/village/village_scene.h"
@@ -19,6 +20,7 @@ void defineScenes(const Game& game) {
     define<VillageScene>(game, scene::VILLAGE);
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
     define<LobbyScene>(game, scene::LOBBY);
+    define<AllianceScene>(game, scene::ALLIANCE);
 }
 
 }  // namespace
