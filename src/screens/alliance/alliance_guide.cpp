@@ -5,19 +5,18 @@
 namespace brivo {
 namespace {
 
-constexpr Size PAGE_SIZE{950, 600};
+constexpr Size PAGE_SIZE{950, 606};
 
 constexpr auto HELP = R"(【結盟的好處】
 ・你每胡一把，盟友都會為你的金庫添一筆金幣。
 ・盟友胡牌時，你還有機會分到寶石。
 ・升級「聯盟」，就能結交更多盟友。
 ・好友度越高，盟友胡牌時你分到的就越多。
-・花費寶石，可以提升你和盟友的好友度。
+・花費鑽石，可以提升你和盟友的好友度。
 
 【金庫與寶石庫】
-・盟友胡牌的分紅和「金蛋」生產的金幣，都會存進金庫。
-・盟友胡牌時分給你的寶石，會存進寶石庫。
-・兩者都要等倒數結束，才能領取。
+・金庫累積盟友分紅與「金蛋」產出，倒數結束即可領取。
+・寶石庫累積盟友胡牌時分到的寶石，倒數結束即可領取。
 
 【容量上限】
 ・存滿之後就不會再增加，記得常回來領取。
@@ -29,7 +28,7 @@ constexpr auto HELP = R"(【結盟的好處】
 ・輸入對方的 UID，直接送出結盟邀請。
 ・從系統推薦的玩家中，挑選合得來的牌友。
 
-請注意：解除結盟需要花費 10 顆寶石。)";
+請注意：解除結盟需要花費 10 顆鑽石。)";
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void addAllianceGuide(const Group& view) {
         .at({PAGE_SIZE.width / 2, 10});
     page.addText(HELP, {.size = 36, .width = PAGE_SIZE.width, .align = Align::Left})
         .anchored(TOP_LEFT)
-        .at({0, 90});
+        .at({0, 80});
 }
 
 }  // namespace brivo

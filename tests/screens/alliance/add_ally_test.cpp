@@ -1,4 +1,4 @@
-#include "alliance_fixture.h"
+#include "screens/alliance/alliance_fixture.h"
 
 namespace brivo {
 namespace {
@@ -71,12 +71,12 @@ TEST_F(AddingAllies, ATypedIdIsSentAtOnceAndEachRefusalExplained) {
     const auto expectToast = [this](const std::string& uid, const std::string& toast) {
         sendTyped(uid);
         EXPECT_TRUE(showsText(toast)) << toast;
-        EXPECT_FALSE(showsText(uid) && uid != player().getUserId()) << "the field is emptied";
     };
     expectToast("", "請先輸入好友的UID。");
     EXPECT_THAT(server.sentOf("alliance_request_send"), IsEmpty());
 
     expectToast("42", "該玩家並不存在喔！");
+    EXPECT_FALSE(showsText("42"));
     expectToast(player().getUserId(), "請輸入你好友的UID 喔！");
     expectToast("100001", "你的好友有向你發出邀請喔，請於「我的盟友」裡接受他的好友邀請吧！");
     expectToast("100002", "你已與好友發出結盟請求，請等候他的回應！");

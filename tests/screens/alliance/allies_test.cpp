@@ -1,4 +1,4 @@
-#include "alliance_fixture.h"
+#include "screens/alliance/alliance_fixture.h"
 
 namespace brivo {
 namespace {
@@ -58,14 +58,6 @@ TEST_F(Allies, TheDotsHereAndInTheLobbyFollowTheRequestsAndTheVault) {
     plugin->hasInterstitial = false;
     EXPECT_TRUE(lobbyHasDot());
     enter();
-    openTab("treasure");
-    EXPECT_TRUE(hasDot(art("left/treasure_on")));
-    tap("treasure/collect_on_bg");
-    EXPECT_FALSE(hasDot(art("left/treasure_on")));
-    pressBack();
-    EXPECT_TRUE(lobbyHasDot());
-
-    enter();
     EXPECT_TRUE(tabHasDot());
     tap("alliance/confirm_btn");
     EXPECT_FALSE(tabHasDot());
@@ -75,6 +67,13 @@ TEST_F(Allies, TheDotsHereAndInTheLobbyFollowTheRequestsAndTheVault) {
     advance(10min);
     launchToQuietLobby();
     EXPECT_TRUE(lobbyHasDot());
+    enter();
+    openTab("treasure");
+    EXPECT_TRUE(hasDot(art("left/treasure_on")));
+    tap("treasure/collect_on_bg");
+    EXPECT_FALSE(hasDot(art("left/treasure_on")));
+    pressBack();
+    EXPECT_FALSE(lobbyHasDot());
 }
 
 TEST_F(Allies, RequestsComeFirstAndEachIsAnsweredInItsPlace) {
@@ -197,7 +196,7 @@ TEST_F(Allies, AFailureAfterLeavingPressesNoBackKeyAndIsRefundedAtTheNextEntry) 
     advance(2s);
     EXPECT_TRUE(showsText(NETWORK_PROBLEM));
     tapText("確定");
-    EXPECT_FALSE(showsText("取消")) << "the lobby asks whether to leave";
+    EXPECT_FALSE(showsText("取消")) << "the back key would have the lobby ask whether to leave";
     EXPECT_EQ(player().getDiamond(), 10);
 
     enter();

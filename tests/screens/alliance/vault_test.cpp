@@ -1,4 +1,4 @@
-#include "alliance_fixture.h"
+#include "screens/alliance/alliance_fixture.h"
 
 namespace brivo {
 namespace {
