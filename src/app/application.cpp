@@ -3,6 +3,8 @@
 #include "app/services.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
+#include "screens/shop/coin_shop_scene.h"
+#include "screens/shop/diamond_shop_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -16,6 +18,8 @@ void define(const Game& game, std::string_view name) {
 void defineScenes(const Game& game) {
     define<SplashScene>(game, scene::SPLASH);
     define<LobbyScene>(game, scene::LOBBY);
+    define<CoinShopScene>(game, scene::COIN_SHOP);
+    define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
 }
 
 }  // namespace
