@@ -2,6 +2,8 @@
 
 #include "app/services.h"
 #include "screens/lobby/splash_scene.h"
+#include "screens/panels/history_scene.h"
+#include "screens/panels/side_menu.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -13,6 +15,7 @@ void define(const Game& game, std::string_view name) {
 }
 
 void defineScenes(const Game& game) {
+    define<HistoryScene>(game, scene::HISTORY);
     define<SplashScene>(game, scene::SPLASH);
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
 }
@@ -21,6 +24,7 @@ void defineScenes(const Game& game) {
 
 Application::Application(const Host& host, const Settings& settings) : framework_(host, settings) {
     services_ = std::make_unique<Services>(host, framework_.context());
+    sideMenu_ = std::make_unique<SideMenu>(game());
     defineScenes(game());
     game().scenes.gotoScene(scene::SPLASH);
 }
