@@ -5,6 +5,8 @@
 #include "screens/lobby/splash_scene.h"
 #include "screens/shop/coin_shop_scene.h"
 #include "screens/shop/diamond_shop_scene.h"
+#include "screens/panels/history_scene.h"
+#include "screens/panels/side_menu.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -16,6 +18,7 @@ void define(const Game& game, std::string_view name) {
 }
 
 void defineScenes(const Game& game) {
+    define<HistoryScene>(game, scene::HISTORY);
     define<SplashScene>(game, scene::SPLASH);
     define<LobbyScene>(game, scene::LOBBY);
     define<CoinShopScene>(game, scene::COIN_SHOP);
@@ -26,6 +29,7 @@ void defineScenes(const Game& game) {
 
 Application::Application(const Host& host, const Settings& settings) : framework_(host, settings) {
     services_ = std::make_unique<Services>(host, framework_.context());
+    sideMenu_ = std::make_unique<SideMenu>(game());
     defineScenes(game());
     game().scenes.gotoScene(scene::SPLASH);
 }
