@@ -2,6 +2,8 @@
 
 #include "app/services.h"
 #include "screens/lobby/splash_scene.h"
+#include "screens/match/dice_roll_scene.h"
+#include "screens/match/hand_router_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -15,6 +17,8 @@ void define(const Game& game, std::string_view name) {
 void defineScenes(const Game& game) {
     define<SplashScene>(game, scene::SPLASH);
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
+    define<HandRouterScene>(game, scene::HAND_ROUTER);
+    define<DiceRollScene>(game, scene::DICE_ROLL);
 }
 
 }  // namespace
