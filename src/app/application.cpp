@@ -7,6 +7,8 @@
 #include "screens/shop/diamond_shop_scene.h"
 #include "screens/panels/history_scene.h"
 #include "screens/panels/side_menu.h"
+#include "screens/match/dice_roll_scene.h"
+#include "screens/match/hand_router_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -23,6 +25,9 @@ void defineScenes(const Game& game) {
     define<LobbyScene>(game, scene::LOBBY);
     define<CoinShopScene>(game, scene::COIN_SHOP);
     define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
+    game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
+    define<HandRouterScene>(game, scene::HAND_ROUTER);
+    define<DiceRollScene>(game, scene::DICE_ROLL);
 }
 
 }  // namespace
