@@ -25,7 +25,6 @@ void defineScenes(const Game& game) {
     define<LobbyScene>(game, scene::LOBBY);
     define<CoinShopScene>(game, scene::COIN_SHOP);
     define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
-    game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);
 }
