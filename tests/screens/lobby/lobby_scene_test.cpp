@@ -45,7 +45,7 @@ TEST_F(Lobby, LeadsToTheStagesTheWaysToCoinsAndTheOfferWall) {
 TEST_F(Lobby, BeginsEveryVisitWithItsMusicNoStakeAndTheQuestionBeforeLeaving) {
     game().globals.GAME_LEVEL.level = "level_3";
     visitShop();
-    EXPECT_THAT(audio.played, testing::Contains("lobby_bgm"));
+    EXPECT_THAT(audio.played, testing::Contains("get_outside"));
     EXPECT_EQ(game().globals.GAME_LEVEL.level, "default");
 
     pressBack();
