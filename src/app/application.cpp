@@ -4,13 +4,13 @@
 #include "screens/alliance/alliance_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
-#include "screens/village/village_scene.h"
 #include "screens/match/dice_roll_scene.h"
 #include "screens/match/hand_router_scene.h"
 #include "screens/panels/history_scene.h"
 #include "screens/panels/side_menu.h"
 #include "screens/shop/coin_shop_scene.h"
 #include "screens/shop/diamond_shop_scene.h"
+#include "screens/village/village_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
