@@ -3,6 +3,8 @@
 #include "app/services.h"
 #include "screens/lobby/splash_scene.h"
 #include "screens/match/dice_roll_scene.h"
+#include "screens/match/final_settlement_scene.h"
+#include "screens/match/hand_result_scene.h"
 #include "screens/match/hand_router_scene.h"
 #include "ui/scene_names.h"
 
@@ -19,6 +21,8 @@ void defineScenes(const Game& game) {
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);
+    define<HandResultScene>(game, scene::HAND_RESULT);
+    define<FinalSettlementScene>(game, scene::FINAL_SETTLEMENT);
 }
 
 }  // namespace
