@@ -5,6 +5,8 @@
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
 #include "screens/match/dice_roll_scene.h"
+#include "screens/match/final_settlement_scene.h"
+#include "screens/match/hand_result_scene.h"
 #include "screens/match/hand_router_scene.h"
 #include "screens/panels/history_scene.h"
 #include "screens/panels/side_menu.h"
@@ -32,6 +34,8 @@ void defineScenes(const Game& game) {
     define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);
+    define<HandResultScene>(game, scene::HAND_RESULT);
+    define<FinalSettlementScene>(game, scene::FINAL_SETTLEMENT);
 }
 
 }  // namespace
