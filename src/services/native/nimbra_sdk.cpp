@@ -108,9 +108,7 @@ void NimbraSdk::contactCS(const std::vector<ContactField>& fields) {
 
 void NimbraSdk::shareMessage(const std::string& title, const std::string& message,
                              const std::string& imagePath, EventHandler callback) {
-    if (await("onShare", std::move(callback)))
-        return plugin_->shareMessage(title, message, imagePath);
-    context_.device.showSharePopup(title + "\n" + message, imagePath);
+    if (await("onShare", std::move(callback))) plugin_->shareMessage(title, message, imagePath);
 }
 
 void NimbraSdk::reviewApp() {

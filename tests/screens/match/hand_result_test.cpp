@@ -115,16 +115,6 @@ TEST_F(HandResultScreen, SharesAPictureOfItself) {
     EXPECT_EQ(player().getPlayerDailyMission(Counter::ShareCount), 1);
 }
 
-TEST_F(HandResultScreen, SharesThroughTheSystemWhereThereAreNoNativeServices) {
-    stop();
-    plugin.reset();
-    launch();
-    show(resultWith(1'760));
-    tapImage("img/games_share_btn.png");
-    ASSERT_EQ(device.shares.size(), 1);
-    EXPECT_THAT(device.shares[0].message, testing::StartsWith("胡了\n牌型︰莊家"));
-}
-
 TEST_F(HandResultScreen, GoesOnOnceForADoubleTapAndAsksBeforeLeaving) {
     show(resultWith(0));
     const Point next = findImage("img/games_next_btn.png").bounds.centre();
