@@ -27,6 +27,14 @@ TEST_F(SideMenuPanel, OpensOnceAndClosesByTheBackKeyOrATouchBesideIt) {
     EXPECT_EQ(menus(), 0);
 }
 
+TEST_F(SideMenuPanel, CanBeClosedWhenANewerScreenHasComeUpUnderIt) {
+    pressMenu();
+    game().backHistory.setBackHistory({BackRecord::SceneName{scene::LOBBY}, "確定要離開?"});
+    tapOutside();
+    EXPECT_EQ(menus(), 0);
+    EXPECT_FALSE(showsText("確定要離開?"));
+}
+
 TEST_F(SideMenuPanel, ChangesTheSettingsAndContactsSupport) {
     player().setPlayerMusic(0);
     player().setPlayerSpeed(300ms);

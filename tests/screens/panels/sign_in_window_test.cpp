@@ -57,10 +57,12 @@ TEST_F(SignInPanel, PaysTodayOnceAndTomorrowAgain) {
     tapImage(lit(1));
     EXPECT_TRUE(showsTextWith("您今天已經成功簽到了"));
     EXPECT_EQ(player().getDiamond(), 5);
-    tapOutside();
 
-    advance(std::chrono::seconds(player().getNextSignTime() - scheduler.now()));
-    open();
+    const std::chrono::seconds untilTomorrow(player().getNextSignTime() - scheduler.now());
+    stop();
+    advance(untilTomorrow + 1s);
+    launch();
+    settle();
     tapImage(lit(2));
     EXPECT_TRUE(showsTextWith("獲得了5,000 金幣獎勵。"));
     EXPECT_EQ(player().getMoney(), 35000);
