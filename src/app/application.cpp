@@ -1,7 +1,12 @@
 #include "app/application.h"
 
 #include "app/services.h"
+#include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
+#include "screens/shop/coin_shop_scene.h"
+#include "screens/shop/diamond_shop_scene.h"
+#include "screens/panels/history_scene.h"
+#include "screens/panels/side_menu.h"
 #include "screens/match/dice_roll_scene.h"
 #include "screens/match/final_settlement_scene.h"
 #include "screens/match/hand_result_scene.h"
@@ -17,7 +22,11 @@ void define(const Game& game, std::string_view name) {
 }
 
 void defineScenes(const Game& game) {
+    define<HistoryScene>(game, scene::HISTORY);
     define<SplashScene>(game, scene::SPLASH);
+    define<LobbyScene>(game, scene::LOBBY);
+    define<CoinShopScene>(game, scene::COIN_SHOP);
+    define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);
@@ -29,6 +38,7 @@ void defineScenes(const Game& game) {
 
 Application::Application(const Host& host, const Settings& settings) : framework_(host, settings) {
     services_ = std::make_unique<Services>(host, framework_.context());
+    sideMenu_ = std::make_unique<SideMenu>(game());
     defineScenes(game());
     game().scenes.gotoScene(scene::SPLASH);
 }

@@ -17,6 +17,14 @@ void GameDriver::launch() {
     settle();
 }
 
+void GameDriver::launchToQuietLobby() {
+    launch();
+    player().setInitialFundRewarded(true);
+    player().setNextSignTime(scheduler.now() + DAY);
+    game().scenes.gotoScene(scene::LOBBY);
+    settle();
+}
+
 Json GameDriver::savedRecord() const {
     return Json::decode(files.read(Folder::Documents, "data.json").value_or(""));
 }

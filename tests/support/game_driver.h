@@ -21,6 +21,9 @@ public:
     void start();
     /// Starts, and waits until the lobby has faded in.
     void launch();
+    /// The same for a player who has declined the welcome bonus and is not due to sign in for a
+    /// day, so that no window covers the lobby.
+    void launchToQuietLobby();
     /// A power cut.
     void stop() { application_.reset(); }
 

@@ -28,9 +28,11 @@ void AdOffers::showPromptedRewardedAds(bool isTimeout, RewardHandler callback) {
     }
 }
 
-void AdOffers::offer(const std::string& message, RewardHandler onWatched, Callback onDeclined) {
+void AdOffers::offer(const std::string& message, RewardHandler onWatched, Callback onDeclined,
+                     Callback onAccepted) {
     const auto decline = [onDeclined](const PromptResult&) { onDeclined(); };
-    const auto accept = [this, onWatched](const PromptResult& press) {
+    const auto accept = [this, onWatched, onAccepted](const PromptResult& press) {
+        onAccepted();
         showPromptedRewardedAds(press.isTimeout, onWatched);
     };
     overlay_.showPrompt(

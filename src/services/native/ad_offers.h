@@ -27,7 +27,8 @@ public:
     /// The usual prompt: 放棄, or 繼續 with its countdown and then the ad. `onWatched` may run when
     /// the screen that asked is long gone, and must still pay the reward.
     void offer(
-        const std::string& message, RewardHandler onWatched, Callback onDeclined = [] {});
+        const std::string& message, RewardHandler onWatched, Callback onDeclined = [] {},
+        Callback onAccepted = [] {});
 
 private:
     Overlay& overlay_;
