@@ -1,8 +1,9 @@
 # Shared by ./play, ./test and the scripts of this folder. Expects $root, the project's folder.
 
+# install_missing_packages [PACKAGE...]: those of packages.txt, and any that are named.
 install_missing_packages() {
     local wanted installed missing
-    wanted=$(grep -vE '^(#|$)' "$root/packages.txt" | sort)
+    wanted=$(printf '%s\n' "$@" | cat - "$root/packages.txt" | grep -vE '^(#|$)' | sort)
     # shellcheck disable=SC2086
     installed=$({ dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true; } |
         sed -n 's/^installed //p' | sort -u)

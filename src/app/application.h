@@ -8,6 +8,7 @@
 namespace brivo {
 
 class Services;
+class SideMenu;
 
 /// One run of the game: builds the single instances, connects them and enters the first scene.
 class Application {
@@ -21,6 +22,7 @@ private:
     /// Built after the framework, but declared first so as to outlive the framework's scenes.
     std::unique_ptr<Services> services_;
     Framework framework_;
+    std::unique_ptr<SideMenu> sideMenu_;
 };
 
 }  // namespace brivo

@@ -22,6 +22,8 @@ Services::Services(const Host& host, const Context& context)
       gameNetwork_(context.config.gameNetwork, nimbrasdk_, api_),
       player_(context, api_, gameNetwork_),
       login_(context, api_, gameNetwork_, player_),
+      renaming_(context, api_, player_),
+      dailySignIn_(context.scheduler, api_, player_),
       buildings_(context, player_),
       tickets_(api_, player_),
       paidOperations_(context, api_, player_, tickets_),
@@ -30,7 +32,8 @@ Services::Services(const Host& host, const Context& context)
       reminders_(context, nimbrasdk_, player_, buildings_),
       iab_(nimbrasdk_, api_, player_),
       gameManager_(context.globals, context.random, player_),
-      game_{context,   api_,       player_, login_,     nimbrasdk_,      pluginHooks_,
-            adOffers_, reminders_, iab_,    buildings_, paidOperations_, gameManager_} {}
+      game_{context,      api_,       player_,         login_,      renaming_,
+            dailySignIn_, nimbrasdk_, pluginHooks_,    adOffers_,   reminders_,
+            iab_,         buildings_, paidOperations_, gameManager_} {}
 
 }  // namespace brivo

@@ -11,8 +11,10 @@
 #include "services/native/nimbra_sdk.h"
 #include "services/native/plugin_hooks.h"
 #include "services/native/reminders.h"
+#include "services/player/daily_sign_in.h"
 #include "services/player/login.h"
 #include "services/player/mj_player_info.h"
+#include "services/player/renaming.h"
 #include "services/seats/game_manager.h"
 #include "services/server/api.h"
 #include "services/village/building_cache.h"
@@ -40,6 +42,8 @@ private:
     GameNetwork gameNetwork_;
     MjPlayerInfo player_;
     Login login_;
+    Renaming renaming_;
+    DailySignIn dailySignIn_;
     BuildingCache buildings_;
     Tickets tickets_;
     PaidOperations paidOperations_;

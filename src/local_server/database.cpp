@@ -44,9 +44,9 @@ Database::Database(const std::filesystem::path& path) : connection_(nullptr, sql
     using std::filesystem::perms;
     if (exists(path)) permissions(path, perms::owner_read | perms::owner_write);
 
-    // A commit then outlives a killed process without waiting for the disk.
+    // The game trusts what has been answered, so a commit must outlive even a power cut.
     run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
+    run("PRAGMA synchronous = FULL");
     if (run("PRAGMA quick_check") != Row{"ok"}) throw std::runtime_error("its check failed");
 }
 

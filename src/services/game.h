@@ -7,6 +7,7 @@ namespace brivo {
 class AdOffers;
 class Api;
 class BuildingCache;
+class DailySignIn;
 class GameManager;
 class Iab;
 class Login;
@@ -15,12 +16,15 @@ class NimbraSdk;
 class PaidOperations;
 class PluginHooks;
 class Reminders;
+class Renaming;
 
 /// All that a screen can reach. The application owns the instances, and they outlive every screen.
 struct Game : Context {
     Api& api;
     MjPlayerInfo& player;
     Login& login;
+    Renaming& renaming;
+    DailySignIn& dailySignIn;
     NimbraSdk& nimbrasdk;
     PluginHooks& pluginHooks;
     AdOffers& adOffers;

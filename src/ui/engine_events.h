@@ -12,6 +12,8 @@ struct EngineEvents {
     Event<> callBackKey;
     Event<> showMenu;
     Event<> closeMenu;
+    /// A ways-to-get-coins panel is about to open, in the place of any other.
+    Event<> replaceGetCoinView;
     /// The server has rejected the login token.
     Event<> common_4;
 };

@@ -17,10 +17,12 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr int BYTES_PER_FRAME = 4;
 constexpr int CHANNELS = 32;
 
-template <auto Free>
-using Freeing = decltype([](auto* object) { Free(object); });
-using Chunk = std::unique_ptr<Mix_Chunk, Freeing<Mix_FreeChunk>>;
-using Music = std::unique_ptr<Mix_Music, Freeing<Mix_FreeMusic>>;
+struct Free {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using Chunk = std::unique_ptr<Mix_Chunk, Free>;
+using Music = std::unique_ptr<Mix_Music, Free>;
 
 void require(bool succeeded) {
     if (!succeeded) throw std::runtime_error(Mix_GetError());

@@ -1,5 +1,6 @@
 #include "screens/lobby/bottom_view.h"
 
+#include "screens/lobby/leaderboard_window.h"
 #include "screens/panels/notify_dot.h"
 #include "services/game.h"
 #include "services/native/nimbra_sdk.h"
@@ -34,6 +35,7 @@ void addBottomView(const Game& game, const Group& parent) {
     background.layOut([=](const Rect& screen) { background.setSize({screen.width, BAR_HEIGHT}); });
     background.swallowInput();
 
+    Rankings& rankings = bar.emplace<Rankings>(game.api);
     const auto enter = [&game](std::string_view name) {
         return [&game, name] { game.scenes.gotoScene(name); };
     };
@@ -42,7 +44,8 @@ void addBottomView(const Game& game, const Group& parent) {
         newNotifyButton(bar, "img/lobby/btn_upgrade.png", -200, enter(scene::VILLAGE));
     const NotifyDot allianceDot =
         newNotifyButton(bar, "img/lobby/btn_alliance.png", 0, enter(scene::ALLIANCE));
-    newNotifyButton(bar, "img/lobby/btn_leaderboard.png", 200, [] {});
+    newNotifyButton(bar, "img/lobby/btn_leaderboard.png", 200,
+                    [&game, &rankings] { openWindow<LeaderboardWindow>(game, rankings); });
     newNotifyButton(bar, "img/lobby/btn_mission.png", 400,
                     [&game] { game.nimbrasdk.showOfferWall(); });
 

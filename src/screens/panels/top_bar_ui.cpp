@@ -1,6 +1,8 @@
 #include "screens/panels/top_bar_ui.h"
 
 #include "core/money_format.h"
+#include "screens/panels/rename_window.h"
+#include "screens/panels/setting_window.h"
 #include "services/game.h"
 #include "services/player/mj_player_info.h"
 #include "ui/scene_names.h"
@@ -39,7 +41,11 @@ void addCornerButton(const Game& game, const Group& bar) {
     const Image button =
         bar.addImage(inLobby ? "img/lobby/btn_setting.png" : "img/lobby/btn_back.png", {86, 83})
             .at({-643, 98});
-    if (!inLobby) button.onTap([&game] { game.events.callBackKey.emit(); });
+    if (inLobby) {
+        button.onTap([&game] { openWindow<SettingWindow>(game); });
+    } else {
+        button.onTap([&game] { game.events.callBackKey.emit(); });
+    }
 }
 
 void addName(const Game& game, const Group& bar) {
@@ -47,7 +53,7 @@ void addName(const Game& game, const Group& bar) {
     const Text name = box.addText("", figure(36, 0)).anchored(LEFT).at({-110, 0});
     follow(game, name, [&game] { return game.player.getName(); });
     bar.addImage("img/lobby/btn_rename.png", {26, 32}).at({-200, 57});
-    bar.addHitArea({280, 50}).at({-320, 60});
+    bar.addHitArea({280, 50}).at({-320, 60}).onTap([&game] { openWindow<RenameWindow>(game); });
 }
 
 void addLevel(const Game& game, const Group& bar) {

@@ -1,0 +1,41 @@
+#include "screens/panels/history_scene.h"
+
+#include "core/time_format.h"
+#include "screens/panels/battle_log.h"
+#include "screens/panels/top_bar_ui.h"
+#include "services/player/mj_player_info.h"
+
+namespace brivo {
+namespace {
+
+constexpr BattleLogLayout LAYOUT{.rowHeight = 150,
+                                 .iconX = 73.8,
+                                 .nameWidth = 0.2,
+                                 .winnerAt = 0.43,
+                                 .kindWidth = 64,
+                                 .kindAt = 0.565,
+                                 .loserAt = 0.7,
+                                 .plateAt = 0.89,
+                                 .scoreWidth = 250};
+
+}  // namespace
+
+void HistoryScene::build(const Group& centre) {
+    const Group board = centre.addGroup().at({0, TOP_BAR_SIZE.height / 2});
+    const TextStyle style{.size = 25, .bold = true, .emboss = Emboss{.highlight = {0.2, 0.2, 0}}};
+    list_ = addBattleLogBoard(board);
+    noLogText_ = board.addText("目前沒有記錄", style).at(list_.position());
+}
+
+void HistoryScene::enter() {
+    const auto& log = game().player.getBattleLogs();
+    const EpochSeconds now = game().scheduler.now();
+    list_.deleteAllRows();
+    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+        addBattleLogRow(list_, LAYOUT, *entry, time_format::format(entry->time, now));
+    }
+    list_.scrollTo(params<Params>().currentPosition);
+    noLogText_.setVisible(log.empty());
+}
+
+}  // namespace brivo
