@@ -3,7 +3,6 @@
 #include "app/services.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
-#include "screens/village/village_scene.h"
 #include "screens/match/dice_roll_scene.h"
 #include "screens/match/final_settlement_scene.h"
 #include "screens/match/hand_result_scene.h"
@@ -15,6 +14,7 @@
 #include "screens/panels/side_menu.h"
 #include "screens/shop/coin_shop_scene.h"
 #include "screens/shop/diamond_shop_scene.h"
+#include "screens/village/village_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
