@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/services.h"
+#include "screens/alliance/alliance_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
 #include "screens/match/dice_roll_scene.h"
@@ -31,6 +32,7 @@ void defineScenes(const Game& game) {
     define<VillageScene>(game, scene::VILLAGE);
     game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
     define<LobbyScene>(game, scene::LOBBY);
+    define<AllianceScene>(game, scene::ALLIANCE);
     define<CoinShopScene>(game, scene::COIN_SHOP);
     define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
     define<HandRouterScene>(game, scene::HAND_ROUTER);
