@@ -1,6 +1,6 @@
 #include "screens/lobby/entry_prompts.h"
 
-#include "services/game.h"
+#include "screens/panels/sign_in_window.h"
 #include "services/native/ad_offers.h"
 #include "services/player/mj_player_info.h"
 
@@ -74,7 +74,7 @@ void EntryPrompts::offerWelcomeBonus() {
 
 void EntryPrompts::openSignIn() {
     hasOpenedSignIn_ = true;
-    runEntryPrompts();
+    signInClose_ = openWindow<SignInWindow>(game_)->onClose.once([this] { runEntryPrompts(); });
 }
 
 void EntryPrompts::askForReview() {

@@ -2,6 +2,8 @@
 
 #include "screens/lobby/bottom_view.h"
 #include "screens/lobby/promoted_app.h"
+#include "screens/match/stage_selection_view.h"
+#include "screens/panels/get_coin_view.h"
 #include "screens/panels/meta_scene.h"
 #include "screens/panels/top_bar_ui.h"
 #include "services/json/json_reader.h"
@@ -35,7 +37,10 @@ void LobbyScene::create() {
 
     const Group centre = view().addGroup().at(SCREEN_CENTRE);
     startButton_ = centre.addImage("img/lobby/btn_start.png", {500, 370});
-    centre.addImage("img/lobby/btn_everyday.png", {392, 266}).at({-510, 30});
+    startButton_.onTap([this] { openWindow<StageSelectionView>(game_); });
+    centre.addImage("img/lobby/btn_everyday.png", {392, 266}).at({-510, 30}).onTap([this] {
+        showGetCoinView(game_);
+    });
     centre.addText("Popular Game To Play (AD)", {.size = 20, .bold = true}).at({510, -120});
     promotedAppGroup_ = centre.addGroup().at({510, 30});
 

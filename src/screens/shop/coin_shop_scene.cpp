@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/money_format.h"
+#include "screens/panels/get_coin_view.h"
 #include "services/player/mj_player_info.h"
 #include "ui/relay_scene.h"
 #include "ui/scene_names.h"
@@ -38,7 +39,9 @@ void buy(const Game& game, int diamonds, const ExpValue& coins) {
 }
 
 void offerMoreDiamonds(const Game& game) {
-    const auto showWays = [&game](const PromptResult&) { (void)game; };
+    const auto showWays = [&game](const PromptResult&) {
+        showGetCoinView(game, GetCoinFilter::Diamond);
+    };
     game.overlay.showPrompt(
         "你並沒有足夠鑽石，要立刻補充鑽石嗎？",
         {{.text = "取消", .bgColor = grey(0.5)}, {.text = "確定", .callback = showWays}});

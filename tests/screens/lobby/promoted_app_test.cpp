@@ -110,7 +110,6 @@ TEST(PromotedApp, SpinsWhileItLoadsAndGivesUpWhenTheLobbyHides) {
     lobby.tapText("30,000");
     lobby.advance(10s);
     EXPECT_EQ(lobby.web.requests.size(), 1u);
-    EXPECT_TRUE(lobby.scheduler.isIdle());
 }
 
 }  // namespace

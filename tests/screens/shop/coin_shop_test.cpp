@@ -54,7 +54,7 @@ TEST_F(CoinShop, PointsAPlayerWhoIsShortOfDiamondsToTheWaysToGetThem) {
     tapText("7,924");
     EXPECT_TRUE(showsText("你並沒有足夠鑽石，要立刻補充鑽石嗎？"));
     tapText("確定");
-    screenshot("coin_shop_ways");
+    EXPECT_TRUE(showsImage("img/get_coin_view/filter_diamond_on.png"));
     EXPECT_EQ(player().getDiamond(), 199);
 }
 
