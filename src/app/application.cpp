@@ -10,7 +10,6 @@
 #include "screens/match/table/claim_dialog.h"
 #include "screens/match/table/table_scene.h"
 #include "screens/match/table/tile_picker.h"
-#include "screens/match/hand_router_scene.h"
 #include "screens/panels/history_scene.h"
 #include "screens/panels/side_menu.h"
 #include "screens/shop/coin_shop_scene.h"
