@@ -8,6 +8,7 @@ namespace brivo {
 inline void pulseScale(const DisplayObject& object, double smallest, double largest) {
     object.tween({.duration = 300ms,
                   .scale = object.scale() > 1 ? smallest : largest,
+                  .isHalfRate = true,
                   .onComplete = [=] { pulseScale(object, smallest, largest); }});
 }
 

@@ -22,6 +22,8 @@ void changePose(Node* node, Change change) {
 
 void startTween(Node& node, const Tween& tween) {
     const auto step = [&node, tween, from = node.pose(), alpha = node.opacity()](double progress) {
+        const bool isOddFrame = node.canvas().scheduler().elapsed() / Scheduler::FRAME % 2 != 0;
+        if (tween.isHalfRate && isOddFrame && progress < 1) return;
         Pose pose = node.pose();
         if (tween.x) pose.position.x = std::lerp(from.position.x, *tween.x, progress);
         if (tween.y) pose.position.y = std::lerp(from.position.y, *tween.y, progress);

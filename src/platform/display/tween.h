@@ -19,6 +19,8 @@ struct Tween {
     std::optional<double> scale;
     std::optional<double> rotation;
     std::optional<double> alpha;
+    /// Moves on every other frame only: for a slow motion without end, which then costs half.
+    bool isHalfRate = false;
     Callback onComplete;
 };
 
