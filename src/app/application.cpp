@@ -8,6 +8,9 @@
 #include "screens/match/final_settlement_scene.h"
 #include "screens/match/hand_result_scene.h"
 #include "screens/match/hand_router_scene.h"
+#include "screens/match/table/claim_dialog.h"
+#include "screens/match/table/table_scene.h"
+#include "screens/match/table/tile_picker.h"
 #include "screens/panels/history_scene.h"
 #include "screens/panels/side_menu.h"
 #include "screens/shop/coin_shop_scene.h"
@@ -34,6 +37,9 @@ void defineScenes(const Game& game) {
     define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);
+    define<TableScene>(game, scene::TABLE);
+    define<ClaimDialog>(game, scene::CLAIM_DIALOG);
+    define<TilePicker>(game, scene::TILE_PICKER);
     define<HandResultScene>(game, scene::HAND_RESULT);
     define<FinalSettlementScene>(game, scene::FINAL_SETTLEMENT);
 }

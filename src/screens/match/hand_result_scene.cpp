@@ -1,13 +1,15 @@
 #include "screens/match/hand_result_scene.h"
 
+#include <utility>
+
 #include "screens/match/hand_result_panels.h"
+#include "screens/match/hand_reward.h"
 #include "screens/match/match_params.h"
 #include "screens/match/result_parts.h"
 #include "screens/match/winning_hand_row.h"
 #include "screens/panels/top_bar_ui.h"
 #include "services/game.h"
 #include "services/native/nimbra_sdk.h"
-#include "services/player/mj_player_info.h"
 #include "ui/button.h"
 #include "ui/scene_names.h"
 
@@ -75,12 +77,7 @@ void HandResultScene::logOutcome() {
 }
 
 void HandResultScene::reward() {
-    // A win once more, or half a loss back.
-    const ExpValue rewardAmount = playerScore() > 0 ? playerScore() : playerScore().abs() / 2;
-    if (isRewarded_ || rewardAmount == 0) return;
-    isRewarded_ = true;
-    game_.player.recharge(rewardAmount);
-    game_.overlay.showMessage("恭喜你！成功獲得" + rewardAmount.format() + "金幣");
+    if (!std::exchange(isRewarded_, true)) payHandReward(game_, result_);
 }
 
 }  // namespace brivo
