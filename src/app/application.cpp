@@ -27,14 +27,8 @@ void define(const Game& game, std::string_view name) {
 }
 
 void defineScenes(const Game& game) {
-    define<HistoryScene>(game, scene::HISTORY);
     define<SplashScene>(game, scene::SPLASH);
-    define<VillageScene>(game, scene::VILLAGE);
-    game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
     define<LobbyScene>(game, scene::LOBBY);
-    define<AllianceScene>(game, scene::ALLIANCE);
-    define<CoinShopScene>(game, scene::COIN_SHOP);
-    define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);
     define<TableScene>(game, scene::TABLE);
@@ -42,6 +36,11 @@ void defineScenes(const Game& game) {
     define<TilePicker>(game, scene::TILE_PICKER);
     define<HandResultScene>(game, scene::HAND_RESULT);
     define<FinalSettlementScene>(game, scene::FINAL_SETTLEMENT);
+    define<HistoryScene>(game, scene::HISTORY);
+    define<CoinShopScene>(game, scene::COIN_SHOP);
+    define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
+    define<VillageScene>(game, scene::VILLAGE);
+    define<AllianceScene>(game, scene::ALLIANCE);
 }
 
 }  // namespace
