@@ -8,18 +8,6 @@
 namespace brivo {
 namespace {
 
-constexpr int SPARE_DRAWS = 8;
-
-Tiles stackWall(const Deal& deal) {
-    Tiles wall;
-    for (std::string_view part : {deal.b, deal.r, deal.t, deal.l, deal.draws}) {
-        std::ranges::copy(tilesOf(part), std::back_inserter(wall));
-    }
-    wall.insert(wall.end(), Wall::RESERVE + (deal.endsWall ? 0 : SPARE_DRAWS), tileOf("R"));
-    std::ranges::reverse(wall);
-    return wall;
-}
-
 std::string describe(const Offer& offer) {
     std::string text;
     for (const BidChoice& choice : offer.choices()) {

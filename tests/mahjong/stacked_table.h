@@ -5,28 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "mahjong/letters.h"
 #include "mahjong/pattern.h"
+#include "mahjong/stacked_wall.h"
 #include "mahjong/table.h"
 
 namespace brivo {
-
-using enum SeatName;
-
-/// Sixteen tiles that can claim nothing and are far from ready.
-inline constexpr std::string_view SCATTERED = "147 ADG JMP STUV WXY";
-
-/// A stacked wall: what each seat is dealt, flowers included, and then the draws in order.
-struct Deal {
-    std::string_view b = SCATTERED;
-    std::string_view r = SCATTERED;
-    std::string_view t = SCATTERED;
-    std::string_view l = SCATTERED;
-    std::string_view draws;
-    /// The last of `draws` is the last drawable tile.
-    bool endsWall = false;
-    SeatName banker = B;
-};
 
 /// The names of the patterns with a blank between them, and without their padding.
 std::string namesOf(const Patterns& patterns);

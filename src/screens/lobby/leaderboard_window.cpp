@@ -80,7 +80,7 @@ void LeaderboardWindow::selectTab(BoardId id) {
     selected_ = id;
     for (const auto& [tabId, tab] : tabs_) tab.setOn(tabId == id);
 
-    Board board = rankings_.board(id);
+    Ranking board = rankings_.board(id);
     table_.deleteAllRows();
     for (const RankEntry& entry : board.list) {
         renderRankRow(game_.stage, table_.insertRow(ROW.height), entry);

@@ -30,15 +30,15 @@ RankEntry readEntry(const Json& entry, BoardId id) {
             .value = readValue(entry, id)};
 }
 
-Board readBoard(const Json& fields, BoardId id) {
-    Board board{.own = readEntry(fields, id)};
+Ranking readBoard(const Json& fields, BoardId id) {
+    Ranking board{.own = readEntry(fields, id)};
     for (const Json& entry : fields["list"].items()) board.list.push_back(readEntry(entry, id));
     return board;
 }
 
 }  // namespace
 
-Board Rankings::board(BoardId id) const {
+Ranking Rankings::board(BoardId id) const {
     if (id == BoardId::Gold) return {};
     return id == BoardId::Coin ? coin_ : level_;
 }

@@ -22,7 +22,7 @@ struct RankEntry {
     ExpValue value;
 };
 
-struct Board {
+struct Ranking {
     std::vector<RankEntry> list;
     /// The player's own place. The server leaves the name out.
     RankEntry own;
@@ -34,15 +34,15 @@ public:
     explicit Rankings(Api& api) : api_(api) {}
 
     /// The server keeps no gold board, so that one is always empty.
-    Board board(BoardId id) const;
+    Ranking board(BoardId id) const;
     void refresh();
 
     Event<> onChange;
 
 private:
     Api& api_;
-    Board coin_;
-    Board level_;
+    Ranking coin_;
+    Ranking level_;
     Lifetime lifetime_;
 };
 
