@@ -30,7 +30,6 @@ void defineScenes(const Game& game) {
     define<HistoryScene>(game, scene::HISTORY);
     define<SplashScene>(game, scene::SPLASH);
     define<VillageScene>(game, scene::VILLAGE);
-    game.scenes.define(scene::LOBBY, [] { return std::make_unique<Scene>(); });
     define<LobbyScene>(game, scene::LOBBY);
     define<AllianceScene>(game, scene::ALLIANCE);
     define<CoinShopScene>(game, scene::COIN_SHOP);
