@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/services.h"
+#include "screens/alliance/alliance_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/lobby/splash_scene.h"
 #include "screens/match/dice_roll_scene.h"
@@ -14,6 +15,7 @@
 #include "screens/panels/side_menu.h"
 #include "screens/shop/coin_shop_scene.h"
 #include "screens/shop/diamond_shop_scene.h"
+#include "screens/village/village_scene.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -25,11 +27,8 @@ void define(const Game& game, std::string_view name) {
 }
 
 void defineScenes(const Game& game) {
-    define<HistoryScene>(game, scene::HISTORY);
     define<SplashScene>(game, scene::SPLASH);
     define<LobbyScene>(game, scene::LOBBY);
-    define<CoinShopScene>(game, scene::COIN_SHOP);
-    define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);
     define<TableScene>(game, scene::TABLE);
@@ -37,6 +36,11 @@ void defineScenes(const Game& game) {
     define<TilePicker>(game, scene::TILE_PICKER);
     define<HandResultScene>(game, scene::HAND_RESULT);
     define<FinalSettlementScene>(game, scene::FINAL_SETTLEMENT);
+    define<HistoryScene>(game, scene::HISTORY);
+    define<CoinShopScene>(game, scene::COIN_SHOP);
+    define<DiamondShopScene>(game, scene::DIAMOND_SHOP);
+    define<VillageScene>(game, scene::VILLAGE);
+    define<AllianceScene>(game, scene::ALLIANCE);
 }
 
 }  // namespace

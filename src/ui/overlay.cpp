@@ -13,7 +13,7 @@ Overlay::Overlay(const Group& layer, Stage& stage, SceneManager& scenes, Schedul
       view_(layer.addGroup().at(SCREEN_CENTRE)) {}
 
 void Overlay::showMessage(const std::string& text) {
-    const TextStyle style{.size = 64, .width = 0.8 * stage_.screen().width};
+    const TextStyle style{.size = 64, .width = 0.8 * stage_.screen().width, .outline = Outline{3}};
     const DisplayObject toast = newStrokeText(view_, text, style).at({0, -290}).faded(0);
     toast.tween({.duration = 500ms, .easing = Easing::OutCubic, .y = -300, .alpha = 1});
     toast.tween({.duration = 2000ms,

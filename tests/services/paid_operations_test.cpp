@@ -92,6 +92,85 @@ TEST(PowerCutAtEachStep, ALostCollectionIsCreditedOnce) {
     }
 }
 
+/// Each of the five operations is possible: one building is under way and the vault is full.
+struct ReadyForAll : Paying {
+    ReadyForAll() {
+        player().setDiamond(DIAMONDS);
+        ask("alliance_request_respond", Json::object({{"uid", "100001"}, {"answer", "accept"}}));
+        openVault();
+        ask("building_upgrade",
+            Json::object({{"building", "gold_mine"}, {"type", "normal"}, {"ticket_id", "first"}}));
+    }
+    void TestBody() override {}
+
+    /// All on the server that an operation can change, and that time alone does not.
+    std::string goods() {
+        std::string state;
+        const Json village = ask("building_get_info")["building_info"];
+        for (const Json& upgrade : village["upgrading_buildings"].items()) {
+            state += upgrade["time_left"].number() > 0 ? "running " : "ended ";
+        }
+        for (const Json& ally : ask("alliance_info")["alliance_info"].items()) {
+            state += ally["friendship"].encode();
+        }
+        return state + (village["next_collect_time_left"].number() > 0 ? " shut" : " open");
+    }
+
+    static constexpr std::int64_t DIAMONDS = 50;
+};
+
+TEST(EveryPaidOperation, EndsWithTheGoodsOrTheMoneyWhateverGoesWrong) {
+    using enum PaidAction;
+    const struct {
+        PaidAction action;
+        double cost;
+        const char* payload;
+        double coinChange;
+        int diamondChange;
+    } operations[] = {
+        {BuildingUpgrade, COST, R"({"building": "gold_box", "type": "vip"})", -COST, 0},
+        {BuildingSpeedUp, 3, R"({"building": "gold_mine"})", 0, -3},
+        {AllianceUpgrade, 1, R"({"uid": "100001", "friendship": 0})", 0, -1},
+        {AllianceRemove, 10, R"({"uid": "100001"})", 0, -10},
+        {CollectMoney, 0, "{}", 5000, 0},
+    };
+    for (const auto& operation : operations) {
+        const PaidTerms& terms = PaidTerms::of(operation.action);
+        const std::string action = terms.serverAction;
+        const struct {
+            const char* name;
+            Fault fault;
+            bool restarts;
+            bool hasGoods;
+        } mishaps[] = {
+            {"none", {}, false, true},
+            {"request lost", Fault::loseRequest(), false, true},
+            {"answer lost", Fault::loseAnswer(), false, true},
+            {"out of sync", Fault::error(action + "_1"), false, false},
+            {"error, not done", Fault::error("common_1"), false, false},
+            {"error, done", Fault::error("common_1").afterServer(), false, true},
+            {"request lost, restart", Fault::loseRequest(), true, false},
+            {"answer lost, restart", Fault::loseAnswer(), true, true},
+        };
+        for (const auto& mishap : mishaps) {
+            SCOPED_TRACE(action + ": " + mishap.name);
+            ReadyForAll run;
+            const std::string before = run.goods();
+            run.server.once(action, mishap.fault);
+            run.run(operation.action, operation.cost, Json::decode(operation.payload));
+            run.settle();
+            mishap.restarts ? run.relaunch() : run.advance(3s);
+            run.enter(terms.system);
+
+            EXPECT_EQ(run.goods() != before, mishap.hasGoods);
+            EXPECT_EQ(run.savedMoney(), START + (mishap.hasGoods ? operation.coinChange : 0));
+            EXPECT_EQ(run.player().getDiamond(),
+                      run.DIAMONDS + (mishap.hasGoods ? operation.diamondChange : 0));
+            EXPECT_THAT(run.player().getTickets(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(Paying, OutOfSyncGivesTheCostBackAtOnce) {
     upgrade();
     upgrade();

@@ -75,6 +75,17 @@ TEST(RecordFormat, ABadFieldReadsAsItsDefaultAndTheRestIsKept) {
     EXPECT_EQ(written["more"].flag(), true);
 }
 
+TEST(RecordFormat, CoinsStayBetweenNoneAndTheCeiling) {
+    const std::pair<std::string, ExpValue> cases[] = {
+        {R"("money": {"value": -1.2, "exp": 3})", 30000},
+        {R"("score": -5)", 30000},
+        {R"("money": {"value": 0, "exp": 0})", 0},
+        {R"("money": {"value": 5, "exp": 100000})", getMaxScore()}};
+    for (const auto& [field, money] : cases) {
+        EXPECT_EQ(decode(R"("player_info": {)" + field + "}").info.money, money) << field;
+    }
+}
+
 TEST(Experience, EveryLevelCostsTheSmallerOfItsTwoTerms) {
     double sum = 0;
     for (int level = 1; level <= getMaxLevel(); ++level) {

@@ -11,6 +11,10 @@ std::string TextField::text() const {
     return node() ? nodeAs<TextFieldNode>()->text() : "";
 }
 
+void TextField::clear() const {
+    if (auto* field = nodeAs<TextFieldNode>()) field->clear();
+}
+
 void TextField::focus() const {
     if (auto* field = nodeAs<TextFieldNode>()) field->takeKeyboard();
 }

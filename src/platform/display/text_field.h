@@ -23,6 +23,7 @@ public:
     TextField(const Group& parent, const TextFieldOptions& options);
 
     std::string text() const;
+    void clear() const;
     void focus() const;
     void releaseFocus() const;
 

@@ -57,6 +57,10 @@ std::string TextFieldNode::text() const {
     return proxy_->edit().text().toStdString();
 }
 
+void TextFieldNode::clear() {
+    proxy_->edit().clear();
+}
+
 void TextFieldNode::takeKeyboard() {
     proxy_->setFocus();
     proxy_->edit().setFocus();  // else the proxy passes keys on, but no input method's text

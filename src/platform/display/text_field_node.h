@@ -11,6 +11,7 @@ public:
     ~TextFieldNode() override;
 
     std::string text() const;
+    void clear();
     void takeKeyboard();
     void releaseKeyboard();
 

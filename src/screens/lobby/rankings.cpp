@@ -30,13 +30,13 @@ RankEntry readEntry(const Json& entry, BoardId id) {
             .value = readValue(entry, id)};
 }
 
+}  // namespace
+
 Ranking readBoard(const Json& fields, BoardId id) {
     Ranking board{.own = readEntry(fields, id)};
     for (const Json& entry : fields["list"].items()) board.list.push_back(readEntry(entry, id));
     return board;
 }
-
-}  // namespace
 
 Ranking Rankings::board(BoardId id) const {
     if (id == BoardId::Gold) return {};

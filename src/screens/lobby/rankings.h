@@ -11,6 +11,7 @@
 namespace brivo {
 
 class Api;
+class Json;
 
 enum class BoardId { Coin, Level, Gold };
 
@@ -27,6 +28,9 @@ struct Ranking {
     /// The player's own place. The server leaves the name out.
     RankEntry own;
 };
+
+/// Whatever is missing or unusable reads as empty or zero.
+Ranking readBoard(const Json& fields, BoardId id);
 
 /// The boards as the server last sent them. They outlast the window that shows them.
 class Rankings {

@@ -11,7 +11,7 @@ namespace {
 constexpr Size ROW_SIZE{1200, 100};
 constexpr Size SEAT_PANEL_SIZE{720, 196};
 constexpr double LINE_TEXT_SIZE = 48;
-constexpr Color PLAYER_FRAME{0.2, 1, 0.2};
+constexpr Color PLAYER_FRAME{0.4, 0.9, 0.3};
 
 /// A label at the left end of a plate and coins at the right one.
 void addLine(const Group& plate, double y, const std::string& label, const std::string& coins) {

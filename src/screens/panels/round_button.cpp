@@ -21,7 +21,8 @@ public:
             addCircle(74, grey(0.5, 0.5));
         }
         icon_ = addImage(face.image, ICON_SIZE);
-        label_ = addText(face.text);
+        // The outline keeps the words apart from the captions that show through the menu's strip.
+        label_ = addText(face.text, {.outline = Outline{.width = 4, .color = grey(0.1)}});
         label_.setPosition({0, inMenu_ ? (ICON_SIZE.height + label_.size().height) / 2 + 32 : 110});
     }
 

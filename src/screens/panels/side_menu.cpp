@@ -54,8 +54,9 @@ void SideMenu::showMenu() {
     game_.backHistory.setBackHistory({menu_});
 }
 
+// Not by the back key: a hand may end under the menu, and the next screen's record is then newer.
 void SideMenu::closeMenu() {
-    game_.backHistory.callBackKey();
+    menu_.remove();
 }
 
 void SideMenu::addButtons(const FlowContainer& row) {

@@ -6,7 +6,7 @@
 namespace brivo {
 
 /// The strip of buttons that the menu key raises over the lobby, the table and the final
-/// settlement. It listens for the key by itself, and is closed through the back history.
+/// settlement. It listens for the key by itself, and the back key closes it.
 class SideMenu {
 public:
     explicit SideMenu(const Game& game);

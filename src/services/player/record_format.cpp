@@ -69,8 +69,9 @@ void migrate(PlayerRecord& record) {
     }
 }
 
-void applyLimits(PlayerRecord& record) {
+void applyLimits(PlayerRecord& record, const ExpValue& defaultMoney) {
     InfoSection& info = record.info;
+    if (info.money < 0) info.money = defaultMoney;
     info.money = std::min(info.money, getMaxScore());
     if (info.level < 1 || info.level > getMaxLevel()) info.level = 1;
     if (info.exp > getMaxExp()) info.exp.reset();
@@ -96,18 +97,18 @@ PlayerRecord newRecord(const ExpValue& money, const std::string& versionCode, Ep
             .stored = Json::object({{"player_info", reserved}})};
 }
 
-std::optional<PlayerRecord> decodeRecord(std::string_view text, PlayerRecord defaults) {
+std::optional<PlayerRecord> decodeRecord(std::string_view text, const PlayerRecord& defaults) {
     const Json stored = Json::decode(text);
     if (!stored.has("player_account")) return std::nullopt;
 
-    PlayerRecord record = std::move(defaults);
+    PlayerRecord record = defaults;
     record.stored = stored;
     readField(stored["player_account"]["token"], record.token);
     eachInfoField(record.info, readerOf(stored["player_info"]));
     readField(stored["player_history"], record.history);
     eachSettingField(record.setting, readerOf(stored["player_setting"]));
     migrate(record);
-    applyLimits(record);
+    applyLimits(record, defaults.info.money);
     return record;
 }
 

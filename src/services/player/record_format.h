@@ -14,7 +14,7 @@ PlayerRecord newRecord(const ExpValue& money, const std::string& versionCode, Ep
 
 /// Nothing for text that is no record at all. A bad field keeps its value from `defaults`, and
 /// older formats are brought up to date.
-std::optional<PlayerRecord> decodeRecord(std::string_view text, PlayerRecord defaults);
+std::optional<PlayerRecord> decodeRecord(std::string_view text, const PlayerRecord& defaults);
 
 std::string encodeRecord(const PlayerRecord& record);
 

@@ -25,7 +25,7 @@ constexpr std::array<PaidTerms, 5> TERMS{{
     {Building, "speed_up", "building_speed_up", Diamonds, 2, anyAnswer},
     {Alliance, "upgrade", "alliance_upgrade", Diamonds, 3, hasFriendship},
     {Alliance, "delete", "alliance_remove", Diamonds, 2, anyAnswer},
-    {Alliance, "collectMoney", "alliance_collect_money", Nothing, 2, hasCollection},
+    {Alliance, "collectMoney", "alliance_collect_money", Nothing, 2, hasCollection, true},
 }};
 
 }  // namespace
@@ -55,7 +55,7 @@ bool PaidTerms::isOutOfSync(const std::string& errorCode) const {
 }
 
 double PaidTerms::proceeds(const Json& result) const {
-    return this == &of(PaidAction::CollectMoney) ? result["money"].amount().value_or(0) : 0;
+    return bringsCoins ? result["money"].amount().value_or(0) : 0;
 }
 
 }  // namespace brivo

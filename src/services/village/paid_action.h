@@ -41,6 +41,7 @@ struct PaidTerms {
     int outOfSyncCodes;
     /// An answer that fails this check confirms nothing.
     bool (*isWellFormed)(const Json& answer);
+    bool bringsCoins = false;
 };
 
 }  // namespace brivo

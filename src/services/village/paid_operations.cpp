@@ -59,6 +59,10 @@ void PaidOperations::settle(TicketSystem system, Callback onSettled) {
     });
 }
 
+void PaidOperations::alertOutOfSync(Callback onConfirmed) {
+    alert("資料不同步，請重新再試！", std::move(onConfirmed));
+}
+
 std::optional<PaidOperations::Credit> PaidOperations::costOf(const PaidTerms& terms,
                                                              double amount) {
     if (terms.cost == PaidTerms::Cost::Nothing) return Credit{};
@@ -99,7 +103,7 @@ void PaidOperations::send(const PaidOperation& operation, const std::string& tic
         if (!tickets_.isOpen(ticketId)) return;
         if (!terms.isOutOfSync(error.code)) return operation.onFailure();
         close(ticketId, cost);
-        alert("資料不同步，請重新再試！", operation.onOutOfSync);
+        alertOutOfSync(operation.onOutOfSync);
     };
     api_.request(terms.serverAction, operation.payload.with({{"ticket_id", ticketId}}), confirm,
                  fail);

@@ -44,6 +44,9 @@ public:
     /// the player has confirmed the alert about that, or without an alert when nothing came back.
     void settle(TicketSystem system, Callback onSettled);
 
+    /// Tells the player that the server's state is not the one that the screen showed.
+    void alertOutOfSync(Callback onConfirmed);
+
 private:
     struct Credit {
         double coins = 0;
