@@ -13,7 +13,7 @@ class TablePlay : public AtTheTable {
 protected:
     /// Whether the highlight lies on the tile, going by the red edge at its left.
     bool isHighlighted(const Sighting& tile) {
-        const Color edge = probe.colorAt(tile.bounds.at(LEFT) + Point{8, 0});
+        const Color edge = probe.colorAt(tile.bounds.at(LEFT) + Point{2, 0});
         return edge.red - edge.green > 0.3;
     }
 };
