@@ -1,10 +1,7 @@
 // What a frame costs at 1920 x 1080 without a GPU, with 140 tiles on the felt.
 
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-
-#include "frame_times.h"
+#include "measuring/report.h"
+#include "measuring/timings.h"
 #include "support/framework_driver.h"
 
 namespace brivo {
@@ -22,28 +19,33 @@ DisplayObject addTiles(const Group& view) {
     return view.children().back();
 }
 
-void oneTileMoves(benchmark::State& state) {
+void oneTileMoves() {
     FrameworkDriver driver;
     const DisplayObject tile = addTiles(driver.view());
-    FrameTimes frames(state, driver);
-    for (double x = 0; state.KeepRunning(); x = std::fmod(x + 7, 1800)) {
-        tile.setPosition({x, 500});
-        frames.measure();
+    driver.probe.flush();
+    Timings frames;
+    for (double x = 0; x < 1800; x += 7) {
+        frames.measureFrame(driver, [&] { tile.setPosition({x, 500}); });
     }
+    frames.reportMedian("one tile moves", 1);
 }
 
-void theWholeScreenFades(benchmark::State& state) {
+void theWholeScreenFades() {
     FrameworkDriver driver;
     addTiles(driver.view());
-    FrameTimes frames(state, driver);
-    for (double alpha = 0.1; state.KeepRunning(); alpha = std::fmod(alpha + 0.07, 1)) {
-        driver.view().setAlpha(alpha);
-        frames.measure();
+    driver.probe.flush();
+    Timings frames;
+    for (int percent = 99; percent > 0; --percent) {
+        frames.measureFrame(driver, [&] { driver.view().setAlpha(percent / 100.0); });
     }
+    frames.reportMedian("the whole screen fades", 12);
 }
-
-BENCHMARK(oneTileMoves)->Unit(benchmark::kMillisecond);
-BENCHMARK(theWholeScreenFades)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brivo
+
+int main() {
+    brivo::printHeading("A frame with 140 tiles (median)");
+    brivo::oneTileMoves();
+    brivo::theWholeScreenFades();
+}

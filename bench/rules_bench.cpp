@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "mahjong/win_shape.h"
+#include "measuring/report.h"
 #include "self_play/self_play.h"
 
 namespace brivo {
@@ -41,7 +44,7 @@ void measureOnHands(benchmark::State& state, int missing, auto analyse) {
     std::size_t next = 0;
     for (auto _ : state) {
         if (!analyse(TileCounts(hands[next++ % HAND_COUNT]))) {
-            return state.SkipWithError("the analysis missed a win");
+            throw std::logic_error("the analysis missed a win");
         }
     }
 }
@@ -57,12 +60,42 @@ void waitsOfReadyHand(benchmark::State& state) {
 void selfPlayedHand(benchmark::State& state) {
     SelfPlay selfPlay(1);
     for (auto _ : state) benchmark::DoNotOptimize(selfPlay.playHand());
-    state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(winTestOfCompleteHand);
-BENCHMARK(waitsOfReadyHand);
-BENCHMARK(selfPlayedHand)->Unit(benchmark::kMicrosecond);
+/// Takes the place of the library's table, which has no column for a target.
+class TargetReporter : public benchmark::BenchmarkReporter {
+public:
+    void add(const char* name, void (*run)(benchmark::State&), double atMost,
+             benchmark::TimeUnit unit) {
+        benchmark::RegisterBenchmark(name, run)->Unit(unit);
+        targets_[name] = atMost;
+    }
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            report({run.benchmark_name(), run.GetAdjustedCPUTime(),
+                    benchmark::GetTimeUnitString(run.time_unit),
+                    targets_.at(run.benchmark_name())});
+        }
+    }
+
+private:
+    std::map<std::string, double> targets_;
+};
 
 }  // namespace
 }  // namespace brivo
+
+int main() {
+    using namespace brivo;
+    printHeading("The rules, on one core");
+    TargetReporter reporter;
+    reporter.add("the win test of a complete hand", winTestOfCompleteHand, 90,
+                 benchmark::kNanosecond);
+    reporter.add("all waits of a ready hand", waitsOfReadyHand, 1000, benchmark::kNanosecond);
+    reporter.add("a self-played hand (5,000 a second)", selfPlayedHand, 200,
+                 benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}

@@ -19,5 +19,5 @@ endfunction()
 # The program NAME_bench, of NAME_bench.cpp, linked to the libraries that follow.
 function(add_benchmark name)
     add_executable(${name}_bench ${name}_bench.cpp)
-    target_link_libraries(${name}_bench PRIVATE ${ARGN} benchmark::benchmark_main)
+    target_link_libraries(${name}_bench PRIVATE measuring ${ARGN})
 endfunction()

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/system/toolkit.h"
 
 /// Fontconfig keeps its configuration for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -16,9 +15,9 @@ std::filesystem::path assetsFolder() {
     return ASSETS_FOLDER;
 }
 
-void needToolkit() {
+void needToolkit(Toolkit::Display display) {
     // Never destroyed: by the time that statics are, Qt's own are partly gone.
-    [[maybe_unused]] static const Toolkit* const toolkit = new Toolkit(Toolkit::Display::Offscreen);
+    [[maybe_unused]] static const Toolkit* const toolkit = new Toolkit(display);
 }
 
 TemporaryFolder::TemporaryFolder() {

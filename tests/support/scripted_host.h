@@ -11,6 +11,7 @@
 #include "platform/system/device.h"
 #include "platform/system/files.h"
 #include "platform/system/http.h"
+#include "platform/system/toolkit.h"
 
 // Stand-ins for the machine, which note what the game asks of them.
 
@@ -19,8 +20,8 @@ namespace brivo {
 /// The built pictures and sounds.
 std::filesystem::path assetsFolder();
 
-/// Starts the process's off-screen Toolkit on the first call.
-void needToolkit();
+/// Starts the process's Toolkit on the first call.
+void needToolkit(Toolkit::Display display = Toolkit::Display::Offscreen);
 
 /// A new empty folder that goes away with the object.
 class TemporaryFolder {

@@ -1,0 +1,59 @@
+// The real program from outside: how soon it shows the lobby, and what it costs while left alone.
+
+#include <thread>
+
+#include "measuring/report.h"
+#include "measuring/running_game.h"
+#include "measuring/timings.h"
+
+namespace brivo {
+namespace {
+
+constexpr double LAUNCH_TARGET = 800;
+constexpr Point DECLINE_WELCOME_OFFER{805, 765};
+constexpr Point BESIDE_WINDOWS{20, 200};
+
+void launch() {
+    std::vector<double> first;
+    std::vector<double> later;
+    while (first.size() < 5) {
+        const TemporaryFolder data;
+        first.push_back(RunningGame(data.path()).waitForLobby() / 1.0ms);
+        later.push_back(RunningGame(data.path()).waitForLobby() / 1.0ms);
+    }
+    const auto reportLaunches = [](const std::string& name, const std::vector<double>& times) {
+        report({name, percentile(times, 50), "ms", LAUNCH_TARGET,
+                "slowest of 5: " + rounded(percentile(times, 100))});
+    };
+    reportLaunches("to the lobby, on the first launch", first);
+    reportLaunches("to the lobby, on a later launch", later);
+}
+
+void leaveAlone() {
+    const TemporaryFolder data;
+    RunningGame game(data.path());
+    game.waitForLobby();
+    std::this_thread::sleep_for(1s);
+    report({"share of a core under the welcome offer", game.shareOfCore(), "%", 10});
+    game.click(DECLINE_WELCOME_OFFER);
+    report({"share of a core under the sign-in window", game.shareOfCore(), "%", 10});
+    game.click(BESIDE_WINDOWS);
+    report({"share of a core in the lobby", game.shareOfCore(), "%", 10});
+    report({"resident in the lobby", game.residentMegabytes(), "MB"});
+    game.click(SCREEN_CENTRE);
+    report({"share of a core under the stage picker", game.shareOfCore(), "%", 10});
+    game.click(SCREEN_CENTRE);
+    game.waitUntilStill();
+    report({"share of a core while the table waits", game.shareOfCore(), "%", 1});
+    report({"resident at the first table", game.residentMegabytes(), "MB"});
+}
+
+}  // namespace
+}  // namespace brivo
+
+int main() {
+    brivo::needToolkit(brivo::Toolkit::Display::Real);
+    brivo::printHeading("The real program, with its sound mixed");
+    brivo::launch();
+    brivo::leaveAlone();
+}
