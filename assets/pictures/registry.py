@@ -65,13 +65,18 @@ def picture(path, width, height, **options):
 def register_sheet(path, width, height, draw, items, *, columns=None, centred=True, scale=1):
     """Adds a sheet with a width x height frame `draw(item)` for each item, in order.
 
-    The frames stand in one row unless `columns` is given.
+    The frames stand in one row unless `columns` is given. Each is also a file of its own, such as
+    "img/dice/1.png" beside "img/dice.png", so that the game decodes only the frames that it shows.
     """
-    columns = columns or len(items)
-    rows = math.ceil(len(items) / columns)
-    register(path, columns * width, rows * height,
-             lambda: sheet(map(draw, items), width, height, columns, centred),
-             centred=False, scale=scale)
+    def add(path, items, columns):
+        rows = math.ceil(len(items) / columns)
+        register(path, columns * width, rows * height,
+                 lambda: sheet(map(draw, items), width, height, columns, centred),
+                 centred=False, scale=scale)
+
+    add(path, items, columns or len(items))
+    for number, item in enumerate(items, 1):
+        add(f"{path.removesuffix('.png')}/{number}.png", [item], 1)
 
 
 def register_file(path, width, height, source):

@@ -101,10 +101,7 @@ int Tour::playGame(Millis frameStep) {
         advance(frameStep);
     }
     watch(GLANCE);
-    if (showsText("可以更好")) {
-        pressText("可以更好");
-        pressText("確定");
-    }
+    if (showsText("可以更好")) pressText("可以更好");
     return static_cast<int>(player().getPlayCount() - handsBefore);
 }
 

@@ -6,6 +6,20 @@
 #include "platform/display/image_node.h"
 
 namespace brivo {
+namespace {
+
+Picture partOf(Picture picture, const Rect& part, double density) {
+    const QRect pixels =
+        QRectF(QPointF(part.left, part.top) * density, QSizeF(part.width, part.height) * density)
+            .toRect();
+    if (!picture.part.contains(pixels)) {
+        throw std::runtime_error("no such frame in " + picture.path.toStdString());
+    }
+    picture.part = pixels;
+    return picture;
+}
+
+}  // namespace
 
 void Image::setImage(std::string_view path) const {
     if (auto* image = nodeAs<ImageNode>()) image->show(image->canvas().pictures().asset(path));
@@ -15,26 +29,18 @@ void Image::setFrame(const ImageSheet& sheet, int frame) const {
     auto* image = nodeAs<ImageNode>();
     if (!image) return;
     const auto [width, height] = sheet.frameSize;
-    const int sheetWidth = image->canvas().pictures().asset(sheet.path).part.width();
-    const int columns = std::max(1, sheetWidth / qRound(width * sheet.density));
+    const Picture whole = image->canvas().pictures().asset(sheet.path);
+    const int columns = std::max(1, whole.part.width() / qRound(width * sheet.density));
     const int column = (frame - 1) % columns;
     const int row = (frame - 1) / columns;
-    setPart(sheet.path, {column * width, row * height, width, height}, sheet.density);
-    image->frame = frame;
+    Picture picture = partOf(whole, {column * width, row * height, width, height}, sheet.density);
+    picture.frame = frame;
+    image->show(picture);
 }
 
 void Image::setPart(std::string_view path, const Rect& part, double density) const {
     auto* image = nodeAs<ImageNode>();
-    if (!image) return;
-    Picture picture = image->canvas().pictures().asset(path);
-    const QRect pixels =
-        QRectF(QPointF(part.left, part.top) * density, QSizeF(part.width, part.height) * density)
-            .toRect();
-    if (!picture.part.contains(pixels)) {
-        throw std::runtime_error("no such frame in " + std::string(path));
-    }
-    picture.part = pixels;
-    image->show(picture);
+    if (image) image->show(partOf(image->canvas().pictures().asset(path), part, density));
 }
 
 void Image::setSize(Size size) const {

@@ -16,17 +16,16 @@ int wholePixels(double length) {
 /// Copies pixel for pixel onto the device's grid, which is both sharp and fast.
 void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
     const QPoint corner = painter.deviceTransform().map(box.topLeft()).toPoint();
-    const QTransform world = painter.worldTransform();
     const double ratio = painter.device()->devicePixelRatio();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    // While it may have to smooth, Qt passes over its quick ways of blending.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(corner - painter.deviceTransform().map(QPoint()), pixels);
-    painter.setWorldTransform(world);
 }
 
 }  // namespace
 
 void ImageNode::show(const Picture& picture) {
-    frame = 0;
     if (std::exchange(picture_, picture) != picture) update();
 }
 

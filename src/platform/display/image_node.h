@@ -17,9 +17,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-    /// The number of the sheet's frame that is shown, 0 for none.
-    int frame = 0;
-
 private:
     Picture picture_;
     QRgb tint_ = PictureCache::NO_TINT;

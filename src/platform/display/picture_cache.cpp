@@ -7,8 +7,7 @@ namespace brivo {
 namespace {
 
 constexpr qsizetype LEAST_BYTES = 24 << 20;
-/// Room for all the sheets that one scene draws from, which is most at the table.
-constexpr qsizetype SHEET_BYTES = 56 << 20;
+constexpr qsizetype WHOLES_BYTES = 2 << 20;
 constexpr int LARGEST_DOWNLOAD = 4096;
 
 /// In one of the two formats that Qt paints fastest.
@@ -19,6 +18,12 @@ QImage decode(const QString& file) {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                             : QImage::Format_RGB32);
     return image;
+}
+
+/// Each frame of a sheet is built as a file of its own too, since a sheet of tiles takes several
+/// frames' time to decode: "img/dice/1.png" beside "img/dice.png".
+QString pathOfFrame(const Picture& picture) {
+    return picture.path.section('.', 0, -2) + '/' + QString::number(picture.frame) + ".png";
 }
 
 void multiply(QImage& image, QRgb tint) {
@@ -34,7 +39,7 @@ void multiply(QImage& image, QRgb tint) {
 }  // namespace
 
 PictureCache::PictureCache(const std::filesystem::path& assets)
-    : assets_(QString::fromStdString(assets)), images_(LEAST_BYTES), sheets_(SHEET_BYTES) {}
+    : assets_(QString::fromStdString(assets)), images_(LEAST_BYTES), wholes_(WHOLES_BYTES) {}
 
 std::optional<Picture> PictureCache::findAsset(std::string_view path) {
     const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
@@ -84,10 +89,11 @@ void PictureCache::resetFor(QSize screenPixels) {
 
 QImage PictureCache::original(const Picture& picture) {
     if (picture.part.size() == picture.fileSize) return decode(fileOf(picture.path));
-    if (const QImage* kept = sheets_.object(picture.path)) return kept->copy(picture.part);
-    const QImage sheet = decode(fileOf(picture.path));
-    sheets_.insert(picture.path, new QImage(sheet), sheet.sizeInBytes());
-    return sheet.copy(picture.part);
+    if (picture.frame > 0) return decode(fileOf(pathOfFrame(picture)));
+    if (const QImage* kept = wholes_.object(picture.path)) return kept->copy(picture.part);
+    const QImage whole = decode(fileOf(picture.path));
+    wholes_.insert(picture.path, new QImage(whole), whole.sizeInBytes());
+    return whole.copy(picture.part);
 }
 
 QString PictureCache::fileOf(const QString& path) const {

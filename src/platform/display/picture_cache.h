@@ -15,6 +15,8 @@ struct Picture {
     QString path;
     QSize fileSize;
     QRect part;
+    /// The number of the sheet's frame that `part` is, 0 for none.
+    int frame = 0;
 
     bool operator==(const Picture&) const = default;
 };
@@ -55,9 +57,8 @@ private:
     QString assets_;
     QHash<QString, QSize> assetSizes_;
     QCache<Key, QImage> images_;
-    /// A sheet stays decoded, since its other frames will follow. Sheets are kept apart because a
-    /// few of them would crowd out all that is on screen.
-    QCache<QString, QImage> sheets_;
+    /// A picture that is shown in pieces stays decoded, since its other pieces will follow.
+    QCache<QString, QImage> wholes_;
 };
 
 }  // namespace brivo

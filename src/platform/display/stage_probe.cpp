@@ -27,7 +27,7 @@ Sighting describe(Node& node, const QRectF& seen) {
         sighting.isControl = true;
     } else if (const auto* image = dynamic_cast<ImageNode*>(&node)) {
         sighting.image = image->picture().path.toStdString();
-        sighting.frame = image->frame;
+        sighting.frame = image->picture().frame;
         sighting.color = colorOf(image->tint());
     }
     return sighting;
