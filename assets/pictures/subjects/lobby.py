@@ -7,8 +7,8 @@ from pictures.drawing.ornaments import cloud, lantern, sparkle, sunburst
 from pictures.drawing.palette import CREAM, GOLD, JADE, LACQUER, PINE, RED, SHADOW, WOOD
 from pictures.drawing.panels import button, medallion, rimmed
 from pictures.drawing.scenery import bamboo_backdrop, bank, boulder
-from pictures.drawing.shapes import (around, at, disc, grid, group, line, mirrored, notched, pill,
-                                     scatter)
+from pictures.drawing.shapes import (around, at, disc, grid, group, line, mirrored, notched, oval,
+                                     pill, scatter)
 from pictures.drawing.tiles import standing_tile
 from pictures.drawing.treasure import chest, die, ingot
 from pictures.registry import picture, register
@@ -20,7 +20,6 @@ BAR_BUTTONS = (
     ("leaderboard", "排行榜", emblems.trophy_icon),
     ("mission", "任務", emblems.mission_icon),
 )
-BAR_BUTTON_STEP = 200
 
 
 def near_shore():
@@ -67,11 +66,10 @@ def daily_button():
 
 @picture("img/lobby/bottom_bg.png", 1920, 250)
 def bottom_bar():
-    """A pine ledge that rises in the middle, with a pool of light behind each button."""
+    """A pine ledge that rises in the middle, lit behind the buttons. Wide screens stretch it."""
     outline = "M-990 150V10H-690C-600 10-620-104-520-104H520C620-104 600 10 690 10H990V150Z"
-    lights = (disc(BAR_BUTTON_STEP * place, -12, 84, "url(#glow)", opacity=.5)
-              for place in range(-2, 3))
-    return (rimmed(outline, PINE, 8) + mirrored(at(570, 56, cloud(), s=1.1)) + "".join(lights)
+    light = oval(0, -8, 560, 88, "url(#glow)", opacity=.45)
+    return (rimmed(outline, PINE, 8) + mirrored(at(570, 56, cloud(), s=1.1)) + light
             + line("M-640 104H-30M30 104H640", GOLD, 1.5, opacity=.55)
             + at(0, 104, medallion(8, LACQUER)))
 

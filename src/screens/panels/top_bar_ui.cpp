@@ -36,6 +36,21 @@ void enterShop(const Game& game, std::string_view shop, const std::string& refus
     }
 }
 
+void addBackground(const Group& bar) {
+    constexpr auto PICTURE = "img/lobby/top_bg.png";
+    // On a screen wider than the picture, its outermost column carries the bar on to the edges.
+    for (const double side : {-1, 1}) {
+        const Image wing = bar.addImage(PICTURE, {})
+                               .anchored(side < 0 ? TOP_RIGHT : TOP_LEFT)
+                               .at({side * (W_HALF - 1), 0});
+        wing.setPart(PICTURE, {0, 0, 1, TOP_BAR_SIZE.height});
+        wing.layOut([wing](const Rect& screen) {
+            wing.setSize({screen.width / 2 - W_HALF + 1, TOP_BAR_SIZE.height});
+        });
+    }
+    bar.addImage(PICTURE, TOP_BAR_SIZE).anchored(TOP);
+}
+
 void addCornerButton(const Game& game, const Group& bar) {
     const bool inLobby = game.scenes.currentName() == scene::LOBBY;
     const Image button =
@@ -87,7 +102,7 @@ void addDiamonds(const Game& game, const Group& bar) {
 
 Group addTopBar(const Game& game, const Group& parent) {
     const Group bar = parent.addGroup().pinned(TOP);
-    bar.addImage("img/lobby/top_bg.png", TOP_BAR_SIZE).anchored(TOP);
+    addBackground(bar);
     bar.addImage("img/lobby/avatar.png", {121, 122}).at({-522, 80});
     addCornerButton(game, bar);
     bar.addImage("img/lobby/logo.png", {302, 164}).at({0, 95});
