@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "screens/village/building_catalogue.h"
-#include "screens/village/village_style.h"
+#include "screens/village/village_pictures.h"
 #include "support/table_driver.h"
 
 namespace brivo {
