@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/dark_panel.h"
+
 namespace brivo {
 namespace {
 
@@ -39,7 +41,7 @@ PromptWindow::PromptWindow(SceneManager& scenes, Scheduler& scheduler, std::stri
 
 void PromptWindow::create(const Group& view) {
     shadow_ = view.addRect({}, grey(0, 0.3), 20).at({0, 20});
-    panel_ = view.addRect({}, grey(0.1), 20);
+    panel_ = addDarkPanel(view, {});
     messageArea_ = view.addContainer({});
     text_ = messageArea_.addText(message_, {.size = 56, .bold = true}).anchored(TOP);
     buttonsGroup_ = view.addGroup();

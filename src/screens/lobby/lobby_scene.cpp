@@ -48,7 +48,7 @@ void LobbyScene::create() {
     view()
         .addText(game_.api.versionName(), {.size = 32, .color = VERSION_ORANGE})
         .anchored(BOTTOM_RIGHT)
-        .pinned(BOTTOM_RIGHT);
+        .pinned(BOTTOM_RIGHT, {-12, 0});  // flush with the edge, its last letter would look cut
 }
 
 void LobbyScene::willShow() {

@@ -2,6 +2,7 @@
 
 #include "screens/panels/battle_log_window.h"
 #include "screens/panels/menu_actions.h"
+#include "ui/dark_panel.h"
 #include "ui/scene_names.h"
 
 namespace brivo {
@@ -16,7 +17,7 @@ constexpr Point LEFT_COLUMN{-300, 0}, RIGHT_COLUMN{300, 0};
 
 void SettingWindow::create(const Group& view) {
     view.addRect(PANEL_SIZE, grey(0, 0.3), PANEL_RADIUS).at({0, 20});
-    view.addRect(PANEL_SIZE, grey(0.1), PANEL_RADIUS);
+    addDarkPanel(view, PANEL_SIZE);
     addSwitches(view.addGroup().at({0, -150}));
     addButtons(view.addGroup().at({0, 120}));
 }
