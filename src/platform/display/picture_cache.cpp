@@ -7,6 +7,8 @@ namespace brivo {
 namespace {
 
 constexpr qsizetype LEAST_BYTES = 24 << 20;
+/// Room for all the sheets that one scene draws from, which is most at the table.
+constexpr qsizetype SHEET_BYTES = 56 << 20;
 constexpr int LARGEST_DOWNLOAD = 4096;
 
 /// In one of the two formats that Qt paints fastest.
@@ -32,7 +34,7 @@ void multiply(QImage& image, QRgb tint) {
 }  // namespace
 
 PictureCache::PictureCache(const std::filesystem::path& assets)
-    : assets_(QString::fromStdString(assets)), images_(LEAST_BYTES) {}
+    : assets_(QString::fromStdString(assets)), images_(LEAST_BYTES), sheets_(SHEET_BYTES) {}
 
 std::optional<Picture> PictureCache::findAsset(std::string_view path) {
     const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
@@ -82,9 +84,10 @@ void PictureCache::resetFor(QSize screenPixels) {
 
 QImage PictureCache::original(const Picture& picture) {
     if (picture.part.size() == picture.fileSize) return decode(fileOf(picture.path));
-    // A sheet stays decoded, since its other frames will follow.
-    const Picture sheet{picture.path, picture.fileSize, QRect({}, picture.fileSize)};
-    return resampled(sheet, sheet.fileSize, NO_TINT).copy(picture.part);
+    if (const QImage* kept = sheets_.object(picture.path)) return kept->copy(picture.part);
+    const QImage sheet = decode(fileOf(picture.path));
+    sheets_.insert(picture.path, new QImage(sheet), sheet.sizeInBytes());
+    return sheet.copy(picture.part);
 }
 
 QString PictureCache::fileOf(const QString& path) const {

@@ -55,6 +55,9 @@ private:
     QString assets_;
     QHash<QString, QSize> assetSizes_;
     QCache<Key, QImage> images_;
+    /// A sheet stays decoded, since its other frames will follow. Sheets are kept apart because a
+    /// few of them would crowd out all that is on screen.
+    QCache<QString, QImage> sheets_;
 };
 
 }  // namespace brivo

@@ -1,5 +1,7 @@
 #include "screens/match/table/discard_ui.h"
 
+#include <cstdlib>
+
 #include "screens/match/tile_ui.h"
 
 namespace brivo {

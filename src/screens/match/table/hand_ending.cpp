@@ -12,7 +12,7 @@
 namespace brivo {
 namespace {
 
-/// The kept callouts lie over the winner's tiles, which the player has asked to see.
+/// The kept callouts lie over tiles that the player has asked to see.
 constexpr double VIEWING_ALPHA = 0.15;
 
 const EndingTexts& textsFor(const ExpValue& gain, bool hasOffer) {
@@ -77,7 +77,7 @@ void HandEnding::showPrompt() {
     const ExpValue gain =
         scoringResult_ ? scoringResult_->infoOf(SeatName::B).playerScore : ExpValue::ZERO;
     const bool hasOffer = gain != ExpValue::ZERO && game_.adOffers.hasPromptedRewardedAds();
-    const auto goOn = lifetime_.guard([this](const PromptResult&) { goToNextScene(false); });
+    const auto goOn = [this](const PromptResult&) { goToNextScene(false); };
     const auto viewTable = [callouts = callouts_](const PromptResult&) {
         callouts.setAlpha(VIEWING_ALPHA);
     };
@@ -86,7 +86,7 @@ void HandEnding::showPrompt() {
                                           smallButton("查看牌局", viewTable)};
     if (hasOffer) {
         PromptButtonSpec& accept = buttons.front();
-        accept.callback = lifetime_.guard([this](const PromptResult& press) { watchAd(press); });
+        accept.callback = [this](const PromptResult& press) { watchAd(press); };
         accept.icon = "img/play.png";
         accept.delay = game_.adOffers.getPromptedRewardedAdsDelay();
         buttons.push_back(smallButton("放棄獎勵", goOn));
@@ -106,7 +106,7 @@ void HandEnding::watchAd(const PromptResult& press) {
     game_.adOffers.showPromptedRewardedAds(press.isTimeout, onWatched);
 }
 
-// Leaving the scene destroys this object, so that nothing can lead away from the table again.
+// Leaving clears the table, prompt and all, so that nothing can lead away from it again.
 void HandEnding::goToNextScene(bool shouldReward) {
     if (!scoringResult_) {
         return game_.scenes.gotoScene(scene::HAND_ROUTER, {.params = HandParams{roundData_}});

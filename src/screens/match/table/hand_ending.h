@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/lifetime.h"
 #include "mahjong/settlement.h"
 #include "platform/display/group.h"
 #include "ui/prompt_window.h"
@@ -16,7 +15,8 @@ class HandEnding {
 public:
     /// Comes to lie above all that `parent` holds so far.
     HandEnding(const Group& parent, const Game& game, const RoundData& roundData);
-    ~HandEnding() { view_.remove(); }
+    HandEnding(const HandEnding&) = delete;
+    HandEnding& operator=(const HandEnding&) = delete;
 
     void onWinning(const Win& win);
     void onTied();
@@ -35,7 +35,6 @@ private:
     Group callouts_;
     /// The player has chosen to go on. The table stays in sight while the ad plays.
     bool isLeaving_ = false;
-    Lifetime lifetime_;
 };
 
 }  // namespace brivo

@@ -62,6 +62,7 @@ bool SeatUi::touch(const PlacedTile& placed, const Touch& touch) {
     if (touch.isDown() && table_.seat(name_).canDiscard(tile)) {
         touchHighlight_.at(placed.position).setVisible(true);
     } else if (touchHighlight_.position() == placed.position) {
+        // A tile may hear that the finger has left it after its neighbour has taken the highlight.
         touchHighlight_.setVisible(false);
     }
     if (touch.phase == Touch::Phase::Ended) table_.discard(name_, tile);

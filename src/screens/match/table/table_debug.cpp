@@ -5,6 +5,7 @@
 #include "screens/match/table/info_bar.h"
 #include "screens/match/table/tile_picker.h"
 #include "services/game.h"
+#include "ui/palette.h"
 #include "ui/scene_names.h"
 
 namespace brivo {

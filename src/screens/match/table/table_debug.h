@@ -12,7 +12,6 @@ struct Game;
 class TableDebug {
 public:
     TableDebug(const Group& parent, const Game& game, Table& table);
-    ~TableDebug() { view_.remove(); }
     TableDebug(const TableDebug&) = delete;
     TableDebug& operator=(const TableDebug&) = delete;
 

@@ -46,10 +46,8 @@ void TableScene::create() {
 }
 
 void TableScene::willHide() {
-    ending_.reset();
-    callouts_.remove();
-    debug_.reset();
-    tableUi_.reset();
+    // Every callout, prompt and subscription ends with the display object that holds it.
+    view().clear();
     table_.reset();
 }
 

@@ -17,7 +17,7 @@ public:
     explicit TableScene(const Game& game, std::optional<Tiles> stackedWall = {})
         : game_(game), stackedWall_(std::move(stackedWall)) {}
 
-    /// There while the scene is shown.
+    /// Only while the scene is shown.
     const Table& table() const { return *table_; }
     const TableUi& tableUi() const { return *tableUi_; }
 

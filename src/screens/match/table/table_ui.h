@@ -9,7 +9,6 @@ namespace brivo {
 class TableUi {
 public:
     TableUi(const Group& parent, const Globals& globals, Table& table);
-    ~TableUi() { view_.remove(); }
 
     const Group& pondView() const { return pond_.view(); }
     const Group& seatView(SeatName seat) const { return seats_[seat].view(); }

@@ -1,5 +1,7 @@
 #include "screens/match/table/tile_picker.h"
 
+#include <cstdlib>
+
 #include "screens/match/tile_ui.h"
 #include "services/game.h"
 

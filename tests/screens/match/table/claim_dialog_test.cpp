@@ -26,9 +26,6 @@ protected:
         }
         return words;
     }
-
-    /// The left seat draws a 五萬 and discards it.
-    void offerAFiveTo(std::string_view hand) { deal({.b = hand, .draws = "5", .banker = L}); }
 };
 
 TEST_F(TableClaims, TheDialogListsEveryAnswer) {
@@ -54,12 +51,12 @@ TEST_F(TableClaims, TheDialogListsEveryAnswer) {
     for (const Case& offer : cases) {
         deal(offer.deal);
         EXPECT_EQ(dialog(), offer.dialog);
-        screenshots("claim_" + offer.name);
+        screenshot("claim_" + offer.name);
     }
 }
 
 TEST_F(TableClaims, AChowGreysWhatMayNotBeDiscarded) {
-    offerAFiveTo("34 67 8 ADG JMP STUV W");
+    deal({.b = "34 67 8 ADG JMP STUV W", .draws = "5", .banker = L});
     tapAt(images("img/chow_btn01.png").at(2).bounds.centre());
     runUntilWaiting();
     EXPECT_EQ(lettersOf(myTiles().melds.tiles()), "657");
@@ -114,7 +111,7 @@ TEST_F(TableClaims, DeclaringAReadyHandShowsItsMark) {
     deal({.b = WAITS_FOR_EAST, .draws = "9"});
     discard("9");
     EXPECT_EQ(dialog(), "listening cancel");
-    screenshots("claim_ready");
+    screenshot("claim_ready");
     EXPECT_FALSE(showsImage("img/listening.png"));
     tapAnswer(Listening);
     EXPECT_TRUE(showsImage("img/listening.png"));

@@ -138,11 +138,11 @@ TEST_F(TableEnding, AnAdThatEndsInTheLobbyStillPaysAndLeadsNowhere) {
 }
 
 TEST_F(TableEnding, LeavingAtAnyMomentLeavesNothingBehind) {
-    // A flower, a pung that waits for the player's chow, a win, its callouts and the prompt.
+    // A flower, the offer of a chow, a win, its callouts and the prompt.
     const Deal hand{
         .b = "46 1 ADG JMP STUV WXY", .r = WAITS_FOR_NINE, .draws = "Z1 5 9", .banker = L};
     launchToQuietLobby();
-    for (Millis moment = 0ms; moment < 5s; moment += 250ms) {
+    for (Millis moment = 0ms; moment < 6500ms; moment += 250ms) {
         SCOPED_TRACE(moment.count());
         sitDown(stackWall(hand), {.round = 4});
         for (Millis time = 0ms; time < moment; time += 250ms) {

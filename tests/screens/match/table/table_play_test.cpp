@@ -13,7 +13,7 @@ class TablePlay : public AtTheTable {
 protected:
     /// Whether the highlight lies on the tile, going by the red edge at its left.
     bool isHighlighted(const Sighting& tile) {
-        const Color edge = probe.colorAt(tile.bounds.at(LEFT) + Point{8, 0});
+        const Color edge = probe.colorAt(tile.bounds.at(LEFT) + Point{2, 0});
         return edge.red - edge.green > 0.3;
     }
 };
@@ -148,8 +148,8 @@ TEST_F(TablePlay, TheDebugSwitchesAddPointersNamesAndTheTilePicker) {
 // Every seat makes a concealed kong and a pung, and then all discard what they draw.
 TEST_F(TablePlay, ALateHandFitsEveryShapeOfWindow) {
     settings.globals.IS_AI = false;
-    const std::string draws = "9 T 9 U 9 V 9 W" + std::string("258BEHKNQ369CFILOR258BEHKNQ") +
-                              "369CFILOR258BEHKNQ369CFILOR";
+    const auto* draws =
+        "9 T 9 U 9 V 9 W 258BEHKNQ 369CFILOR 258BEHKNQ 369CFILOR 258BEHKNQ 369CFILOR";
     deal({.b = "Z1Z2 1111 WW 47 ADG JMP XY",
           .r = "Z3Z4 2222 TT 47 ADG JMP XY",
           .t = "Z5Z6 3333 UU 47 ADG JMP XY",

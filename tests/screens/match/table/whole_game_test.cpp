@@ -60,7 +60,6 @@ protected:
                               std::string(windName(round.round)) + "局"));
         while (!table().isOver() && !HasFailure()) {
             playLikeAComputer();
-            // No two steps of the table are closer than this.
             advance(300ms);
             expectMirrorsTheRules();
         }
