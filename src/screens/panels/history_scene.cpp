@@ -32,6 +32,7 @@ void HistoryScene::enter() {
     const EpochSeconds now = game().scheduler.now();
     list_.deleteAllRows();
     for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+        // An entry without a time counts as new.
         const EpochSeconds time = entry->time == 0 ? now : entry->time;
         addBattleLogRow(list_, LAYOUT, *entry, time_format::format(time, now));
     }
