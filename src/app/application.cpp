@@ -28,7 +28,6 @@ void define(const Game& game, std::string_view name) {
 
 void defineScenes(const Game& game) {
     define<SplashScene>(game, scene::SPLASH);
-    define<VillageScene>(game, scene::VILLAGE);
     define<LobbyScene>(game, scene::LOBBY);
     define<HandRouterScene>(game, scene::HAND_ROUTER);
     define<DiceRollScene>(game, scene::DICE_ROLL);

@@ -35,8 +35,9 @@ std::vector<Sighting> TableDriver::tilesIn(const Group& view) const {
     for (const Sighting& seen : probe.look(view)) {
         if (!seen.image.starts_with("img/mj_tile_")) continue;
         // Of the pictures that make up a side seat's tile, the last is its top.
-        if (!tiles.empty() && tiles.back().object.parent() == seen.object.parent())
+        if (!tiles.empty() && tiles.back().object.parent() == seen.object.parent()) {
             tiles.pop_back();
+        }
         tiles.push_back(seen);
     }
     return tiles;

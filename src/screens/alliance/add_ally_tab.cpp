@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "screens/alliance/alliance_style.h"
+#include "screens/panels/line_styles.h"
+#include "screens/panels/top_bar_ui.h"
 #include "services/native/nimbra_sdk.h"
 #include "services/player/mj_player_info.h"
 #include "ui/button.h"
+#include "ui/palette.h"
 
 namespace brivo {
 namespace {
@@ -38,7 +40,7 @@ AddAllyTab::AddAllyTab(const Game& game, AllianceScreen& screen, const Group& vi
 void AddAllyTab::addOwnUidLine(const Group& line) {
     const Group well = line.addGroup().at({-240, 0});
     well.addImage(picture("my_uid_bg"), {458, 55});
-    ownUid_ = well.addText("", wellStyle(32, 270)).at({68, 0});
+    ownUid_ = well.addText("", fittedLine(32, 270, YELLOW)).at({68, 0});
     newImageButton(line, picture("share_btn"), {246, 101}, [this] { share(); }).at({130, 6});
 }
 
@@ -81,9 +83,9 @@ void AddAllyTab::showRecommendations(const std::vector<Json>& entries) {
 
 void AddAllyTab::makeRecommendFriend(const Group& block, const PlayerProfile& player) {
     const Image background = block.addImage(picture("recommend_bg"), {462, 121});
-    block.addImage(ALLY_AVATAR, {100, 100}).at({-168, 0});
-    block.addText(player.name, lineStyle(34, 225, YELLOW)).anchored(LEFT).at({-106, -22});
-    block.addText(player.level, lineStyle(30, 170, YELLOW)).anchored(LEFT).at({-62, 24});
+    block.addImage(AVATAR, {100, 100}).at({-168, 0});
+    addAlignedText(block, player.name, {-106, -22}, elidedLine(34, 225, YELLOW));
+    addAlignedText(block, player.level, {-62, 24}, elidedLine(30, 170, YELLOW));
 
     const Group invitation = block.addGroup().at({172, 0});
     const auto markSent = [=] {

@@ -2,8 +2,10 @@
 
 #include "core/money_format.h"
 #include "core/number_text.h"
-#include "screens/alliance/alliance_style.h"
+#include "screens/panels/line_styles.h"
+#include "screens/panels/top_bar_ui.h"
 #include "ui/button.h"
+#include "ui/palette.h"
 
 namespace brivo {
 namespace {
@@ -21,9 +23,9 @@ std::string bandIcon(double friendship) {
 
 void addPlaque(const Group& slot, const std::string& background, const PlayerProfile& player) {
     slot.addImage(picture(background), {903, 207});
-    slot.addImage(ALLY_AVATAR, {121, 122}).at({-362, -20});
-    slot.addText("LV " + player.level, wellStyle(28, 110)).at({-362, 68});
-    slot.addText(player.name, lineStyle(42, 330)).anchored(LEFT).at({-272, -52});
+    slot.addImage(AVATAR, {121, 122}).at({-362, -20});
+    slot.addText("LV " + player.level, fittedLine(28, 110, YELLOW)).at({-362, 68});
+    addAlignedText(slot, player.name, {-272, -52}, elidedLine(42, 330));
 }
 
 // The margins of the two pictures overlap, so each is trimmed to keep a tap from its neighbour.
@@ -54,11 +56,12 @@ void RequestRow::ignore() const {
 AllyRow::AllyRow(const Group& slot, const Ally& ally) : slot_(slot) {
     using money_format::format;
     addPlaque(slot, "alliance_bg", ally.profile);
-    slot.addText(format(ally.coinContribution), wellStyle(30, 150, WHITE)).at({-152, 50});
-    slot.addText(format(ally.gemContribution), wellStyle(30, 110, WHITE)).at({42, 50});
+    slot.addText(format(ally.coinContribution), fittedLine(30, 150)).at({-152, 50});
+    slot.addText(format(ally.gemContribution), fittedLine(30, 110)).at({42, 50});
     slot.addImage(bandIcon(ally.friendship.value), {62, 62}).at({192, -12});
-    slot.addText(numberText(ally.friendship.value), wellStyle(38, 104, RED)).at({192, 44});
-    cost_ = slot.addText(format(ally.friendship.upgradeDiamond), wellStyle(30, 88)).at({368, -20});
+    slot.addText(numberText(ally.friendship.value), fittedLine(38, 104, RED)).at({192, 44});
+    cost_ = slot.addText(format(ally.friendship.upgradeDiamond), fittedLine(30, 88, YELLOW))
+                .at({368, -20});
 }
 
 void AllyRow::addButtons(Callback onUpgrade, Callback onDelete) const {

@@ -33,7 +33,7 @@ void AllianceScene::build(const Group& centre) {
 void AllianceScene::makeLeftButton(const Group& panel, Tab tab) {
     const Group place = panel.addGroup().at({0, -130 + 130.0 * static_cast<int>(tab)});
     tabs_[tab].button = TabButton(place, PANEL_FOLDER + TAB_IDS[tab], {401, 111});
-    tabs_[tab].dot = place.addImage(PANEL_FOLDER + "notify.png", {44, 44}).at({182, -40}).hidden();
+    tabs_[tab].dot = NotifyDot(place, PANEL_FOLDER + "notify.png").at({182, -40});
     place.onTap([=, this] {
         if (tab != currentTab_) changeTab(tab);
     });
@@ -76,8 +76,8 @@ void AllianceScene::showInfo(const Json& answer) {
 
 void AllianceScene::updateNotify() {
     const MjPlayerInfo& player = game().player;
-    tabs_[Alliance].dot.setVisible(player.getPendingAllianceRequest() > 0);
-    tabs_[Treasure].dot.setVisible(player.getNextBonusTime() <= game().scheduler.now());
+    tabs_[Alliance].dot.notify(player.getPendingAllianceRequest() > 0);
+    tabs_[Treasure].dot.notify(player.getNextBonusTime() <= game().scheduler.now());
 }
 
 }  // namespace brivo

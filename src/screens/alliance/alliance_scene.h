@@ -8,6 +8,7 @@
 #include "screens/alliance/vault_tab.h"
 #include "screens/panels/meta_scene.h"
 #include "screens/panels/network_problem_alert.h"
+#include "screens/panels/notify_dot.h"
 #include "ui/tab_button.h"
 
 namespace brivo {
@@ -22,7 +23,7 @@ private:
 
     struct TabParts {
         TabButton button;
-        Image dot;
+        NotifyDot dot;
         Group page;
     };
 

@@ -2,10 +2,11 @@
 
 #include "core/money_format.h"
 #include "core/time_format.h"
-#include "screens/alliance/alliance_style.h"
-#include "services/native/ad_offers.h"
+#include "screens/panels/line_styles.h"
+#include "screens/panels/reward_notice.h"
 #include "services/player/mj_player_info.h"
 #include "ui/button.h"
+#include "ui/palette.h"
 
 namespace brivo {
 namespace {
@@ -15,17 +16,6 @@ constexpr auto CLOSED_BOX = "img/alliance/treasure/gold_box_close.png";
 constexpr Size BUTTON_SIZE{307, 107};
 constexpr Point BUTTON_PLACE{0, 252};
 
-// The ad may end long after the screen has been left, so its reward needs nothing of the tab.
-void offerToDouble(const Game& game, const std::string& message, double coins) {
-    game.adOffers.offer(message + "立即觀看廣告將獎勵翻倍 - 一次性優惠！",
-                        [&game, coins](bool rewarded) {
-                            if (!rewarded)
-                                return game.overlay.showMessage("抱歉！您的廣告觀看失敗！");
-                            game.player.recharge(coins);
-                            game.overlay.showMessage("恭喜！您的獎勵已經翻倍！祝您遊戲愉快！");
-                        });
-}
-
 }  // namespace
 
 VaultTab::VaultTab(const Game& game, AllianceScreen& screen, const Group& view)
@@ -34,7 +24,7 @@ VaultTab::VaultTab(const Game& game, AllianceScreen& screen, const Group& view)
     vault.addImage("img/alliance/treasure/normal_bg.png", {387, 388});
     box_ = vault.addImage(CLOSED_BOX, {320, 250}).at({0, -8}).hidden();
     vault.addImage(getCoinIconPath("s"), {42, 44}).at({-138, 140});
-    amount_ = vault.addText("", wellStyle(32, 270)).at({20, 140});
+    amount_ = vault.addText("", fittedLine(32, 270, YELLOW)).at({20, 140});
 
     collectButton_ =
         newImageButton(vault, "img/alliance/treasure/collect_on_bg.png", BUTTON_SIZE, [this] {
@@ -42,7 +32,7 @@ VaultTab::VaultTab(const Game& game, AllianceScreen& screen, const Group& view)
         }).at(BUTTON_PLACE);
     waitingButton_ = vault.addGroup().at(BUTTON_PLACE);
     waitingButton_.addImage("img/alliance/treasure/collect_off_bg.png", BUTTON_SIZE);
-    timeLeft_ = waitingButton_.addText("00:00:00", wellStyle(40, 230, WHITE)).at({0, -4});
+    timeLeft_ = waitingButton_.addText("00:00:00", fittedLine(40, 230)).at({0, -4});
     showOpen(false);
 }
 
@@ -95,12 +85,11 @@ void VaultTab::collect() {
 void VaultTab::congratulate(double coins) const {
     const std::string message =
         "恭喜你！ 你已經成功從寶箱領取 " + money_format::format(coins) + " 金幣！";
-    // An offer starts its ad by itself, which must not break in on another screen.
-    if (screen().isShown() && game().adOffers.hasPromptedRewardedAds()) {
-        offerToDouble(game(), message, coins);
-    } else {
-        game().overlay.showMessage(message);
-    }
+    announceReward(game(),
+                   {.message = message,
+                    .mayOffer = screen().isShown(),
+                    .payAgain = [&player = game().player, coins] { player.recharge(coins); },
+                    .adFailure = "抱歉！您的廣告觀看失敗！"});
 }
 
 }  // namespace brivo

@@ -18,8 +18,9 @@ NotifyDot newNotifyButton(const Group& bar, std::string_view image, double x, Ca
     const Group button = bar.addGroup().at({x, 0});
     button.addImage(image, BUTTON_SIZE);
     button.onTap(std::move(onTap));
-    return NotifyDot(button).anchored(TOP_RIGHT).at(
-        {BUTTON_SIZE.width / 2, -BUTTON_SIZE.height / 2});
+    return NotifyDot(button, "img/lobby/notify.png")
+        .anchored(TOP_RIGHT)
+        .at({BUTTON_SIZE.width / 2, -BUTTON_SIZE.height / 2});
 }
 
 bool allianceIsWaiting(const Game& game) {

@@ -1,5 +1,6 @@
 #include "screens/lobby/leaderboard_window.h"
 
+#include "screens/panels/top_bar_ui.h"
 #include "services/game.h"
 #include "services/player/mj_player_info.h"
 #include "ui/scene_names.h"
@@ -27,7 +28,7 @@ void renderRankRow(const Stage& stage, const Group& slot, const RankEntry& entry
     const Group row = slot.addGroup().at({0, ROW.height / 2});
     row.addImage("img/rank/row.png", ROW).anchored(LEFT);
     row.addText(std::to_string(entry.rank), cell(130, Align::Centre, Overflow::Shrink)).at({75, 0});
-    row.addImage("img/lobby/avatar.png", {70, 70}).at({210, 0});
+    row.addImage(AVATAR, {70, 70}).at({210, 0});
 
     const std::string flag = "img/country_flags/" + entry.country + ".jpg";
     if (!entry.country.empty() && stage.hasImage(flag)) row.addImage(flag, {48, 33}).at({294, 0});

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "mahjong/dice.h"
+#include "screens/match/felt.h"
 #include "screens/match/match_params.h"
 #include "services/game.h"
 #include "services/player/mj_player_info.h"
@@ -35,19 +36,20 @@ void dropWord(const Group& banner, int index, int frame, Millis duration) {
 }  // namespace
 
 void DiceRollScene::create() {
-    background_ = view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).coveringScreen();
+    background_ = view().addGroup();
     marks_ = SeatWindMarks(view());
     dice_.emplace(game_, view());
     banner_ = view().addGroup();
 }
 
 void DiceRollScene::willShow() {
-    background_.setTint(game_.globals.GAME_LEVEL.current().baseColor);
+    addFelt(background_, game_.globals).coveringScreen();
     startRoll(params<DiceRollParams>().decideBanker ? Roll::SeatWinds : Roll::DealOrder);
     game_.scheduler.eachFrame([this] { onRollFrame(); }).addTo(whileShown());
 }
 
 void DiceRollScene::didHide() {
+    background_.clear();
     dice_->putAway();
     marks_.hide();
     banner_.clear();

@@ -34,7 +34,7 @@ private:
     void after(Millis delay, Callback callback);
 
     const Game& game_;
-    Image background_;
+    Group background_;
     SeatWindMarks marks_;
     std::optional<DiceTray> dice_;
     Group banner_;

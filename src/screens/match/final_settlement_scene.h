@@ -2,28 +2,23 @@
 
 #include "core/exp_value.h"
 #include "core/seat_name.h"
-#include "platform/scenes/scene.h"
+#include "screens/panels/meta_scene.h"
 
 namespace brivo {
 
-struct Game;
-
 /// Closes a game with each seat's total. Takes FinalSettlementParams, and is built for that one
 /// game: remove it before every visit.
-class FinalSettlementScene : public Scene {
+class FinalSettlementScene : public MetaScene {
 public:
-    explicit FinalSettlementScene(const Game& game) : game_(game) {}
+    using MetaScene::MetaScene;
 
 private:
-    void create() override;
-    void willShow() override;
-    void didHide() override;
+    void build(const Group& centre) override;
 
-    void addPanels();
-    void addButtons();
+    void addPanels(const Group& centre);
+    void addButtons(const Group& row);
     std::string shareMessage() const;
 
-    const Game& game_;
     PerSeat<ExpValue> score_;
 };
 

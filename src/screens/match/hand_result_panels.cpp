@@ -1,8 +1,8 @@
 #include "screens/match/hand_result_panels.h"
 
 #include "platform/display/scroll_view.h"
-#include "screens/match/fitted_text.h"
-#include "screens/match/result_parts.h"
+#include "screens/panels/gain_look.h"
+#include "screens/panels/line_styles.h"
 #include "ui/palette.h"
 
 namespace brivo {
@@ -16,24 +16,23 @@ constexpr Color PLAYER_FRAME{0.4, 0.9, 0.3};
 /// A label at the left end of a plate and coins at the right one.
 void addLine(const Group& plate, double y, const std::string& label, const std::string& coins) {
     constexpr double END = ROW_SIZE.width / 2 - 52;
-    addFittedText(plate, label, {-END, y}, {LINE_TEXT_SIZE, 400, Align::Left});
-    addFittedText(plate, coins, {END, y}, {LINE_TEXT_SIZE, 400, Align::Right, YELLOW});
+    addAlignedText(plate, label, {-END, y}, fittedLine(LINE_TEXT_SIZE, 400, WHITE, Align::Left));
+    addAlignedText(plate, coins, {END, y}, fittedLine(LINE_TEXT_SIZE, 400, YELLOW, Align::Right));
 }
 
 void addPatternRow(const Group& plate, const ScoringRow& row, const ExpValue& scorePerPoint) {
     plate.addImage("img/score_row_bg.png", ROW_SIZE);
     if (row.tai == 0) return addLine(plate, 0, row.label, "");
     addLine(plate, 0, row.label, gainText(scorePerPoint * row.tai));
-    addFittedText(plate, std::to_string(row.tai) + " 台", {100, 0},
-                  {LINE_TEXT_SIZE, 200, Align::Right});
+    addAlignedText(plate, std::to_string(row.tai) + " 台", {100, 0},
+                   fittedLine(LINE_TEXT_SIZE, 200, WHITE, Align::Right));
 }
 
 void addBankerMark(const Group& panel, int extension) {
     constexpr double X = -270;
     panel.addImage("img/banker.png", {110, 110}).at({X, extension == 0 ? 0.0 : -24.0});
     if (extension == 0) return;
-    addFittedText(panel, "連  " + std::to_string(extension), {X, 54},
-                  {36, 120, Align::Centre, YELLOW});
+    addAlignedText(panel, "連  " + std::to_string(extension), {X, 54}, fittedLine(36, 120, YELLOW));
 }
 
 }  // namespace
@@ -67,11 +66,12 @@ Group addSeatResultPanel(const Group& parent, const SeatResult& seat, int wind) 
     panel.addImage("img/player_bg.png", SEAT_PANEL_SIZE);
     if (seat.bankerExtension) addBankerMark(panel, *seat.bankerExtension);
 
-    addFittedText(panel, std::string(windName(wind)) + "　家", {-195, -38}, {40, 200, Align::Left});
-    addFittedText(panel, seat.name, {-195, 36}, {42, 280, Align::Left});
-    addFittedText(panel, gainText(seat.playerScore), {320, -38},
-                  {54, 300, Align::Right, gainColor(seat.playerScore, WHITE)});
-    addFittedText(panel, seat.money.format(), {320, 36}, {42, 220, Align::Right, CYAN});
+    addAlignedText(panel, std::string(windName(wind)) + "　家", {-195, -38},
+                   fittedLine(40, 200, WHITE, Align::Left));
+    addAlignedText(panel, seat.name, {-195, 36}, fittedLine(42, 280, WHITE, Align::Left));
+    addAlignedText(panel, gainText(seat.playerScore), {320, -38},
+                   fittedLine(54, 300, gainColor(seat.playerScore, WHITE), Align::Right));
+    addAlignedText(panel, seat.money.format(), {320, 36}, fittedLine(42, 220, CYAN, Align::Right));
     return panel;
 }
 

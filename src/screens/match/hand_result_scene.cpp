@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "screens/match/felt.h"
 #include "screens/match/hand_result_panels.h"
 #include "screens/match/hand_reward.h"
 #include "screens/match/match_params.h"
-#include "screens/match/result_parts.h"
+#include "screens/match/result_buttons.h"
 #include "screens/match/winning_hand_row.h"
 #include "screens/panels/top_bar_ui.h"
 #include "services/game.h"
@@ -23,10 +24,7 @@ constexpr double SHEET_HEIGHT = 1280;
 
 void HandResultScene::create() {
     result_ = params<HandResultParams>().scoringResult;
-    view()
-        .addImage("img/game_bg/base.jpg", DESIGN_SIZE)
-        .coveringScreen()
-        .tinted(game_.globals.GAME_LEVEL.current().baseColor);
+    addFelt(view(), game_.globals).coveringScreen();
     addTopBar(game_, view());
 
     const Group sheet = view().addGroup().scaled(DESIGN_SIZE.height / SHEET_HEIGHT);

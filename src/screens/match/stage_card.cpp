@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/stake_level.h"
-#include "screens/match/fitted_text.h"
+#include "screens/panels/line_styles.h"
 
 namespace brivo {
 namespace {
@@ -43,13 +43,13 @@ StageCard::StageCard(Kind kind, const Group& card) : Placeable(card) {
     card.at({look.x, 0}).addImage(look.image, layout.size);
 
     const auto addValue = [&](double y) {
-        return addFittedText(card, "", {layout.valueRight, y},
-                             {layout.valueSize, TEXT_WIDTH, Align::Right});
+        return addAlignedText(card, "", {layout.valueRight, y},
+                              fittedLine(layout.valueSize, TEXT_WIDTH, WHITE, Align::Right));
     };
     scorePerPointText_ = addValue(layout.rows[0]);
     baseScoreText_ = addValue(layout.rows[1]);
     minScoreText_ = addValue(layout.rows[2]);
-    nameText_ = addFittedText(card, "", layout.name, {layout.nameSize, TEXT_WIDTH});
+    nameText_ = addAlignedText(card, "", layout.name, fittedLine(layout.nameSize, TEXT_WIDTH));
 }
 
 void StageCard::show(std::optional<int> stage) const {

@@ -1,5 +1,7 @@
 #include "screens/panels/battle_log.h"
 
+#include "screens/panels/gain_look.h"
+#include "screens/panels/line_styles.h"
 #include "ui/palette.h"
 
 namespace brivo {
@@ -9,8 +11,6 @@ constexpr double ROW_WIDTH = 1336;
 
 /// How a row tells the player's result. Green marks the player's own name.
 struct ResultLook {
-    std::string_view icon;
-    std::string_view sign;
     Color score;
     /// The plate is dark, so black figures need a light edge.
     std::optional<Outline> scoreEdge;
@@ -18,12 +18,9 @@ struct ResultLook {
     Color loser = LIGHT_BLUE;
 };
 
-constexpr ResultLook WIN{
-    .icon = "img/oversettle_icon_win.png", .sign = "+", .score = {0.95, 0.95, 0}, .winner = GREEN};
-constexpr ResultLook LOSS{
-    .icon = "img/oversettle_icon_lose.png", .score = {0.95, 0, 0}, .loser = GREEN};
-constexpr ResultLook DRAW{
-    .icon = "img/oversettle_icon_draw.png", .score = BLACK, .scoreEdge = Outline{2, CREAM}};
+constexpr ResultLook WIN{.score = {0.95, 0.95, 0}, .winner = GREEN};
+constexpr ResultLook LOSS{.score = {0.95, 0, 0}, .loser = GREEN};
+constexpr ResultLook DRAW{.score = BLACK, .scoreEdge = Outline{2, CREAM}};
 
 const ResultLook& resultOf(const HistoryEntry& entry) {
     if (entry.money == ExpValue::ZERO) return DRAW;
@@ -44,16 +41,11 @@ TextStyle cell(double width, Color color, double size = 36) {
 }
 
 TextStyle nameCell(const BattleLogLayout& layout, Color color) {
-    return {.bold = true,
-            .color = color,
-            .width = layout.nameWidth * ROW_WIDTH,
-            .overflow = Overflow::Elide};
+    return elidedLine(36, layout.nameWidth * ROW_WIDTH, color, Align::Centre);
 }
 
 TextStyle scoreCell(const BattleLogLayout& layout, const ResultLook& result) {
-    TextStyle style = cell(layout.scoreWidth, result.score);
-    style.bold = true;
-    style.align = Align::Right;
+    TextStyle style = fittedLine(36, layout.scoreWidth, result.score, Align::Right);
     style.outline = result.scoreEdge;
     return style;
 }
@@ -70,14 +62,13 @@ Group addBattleLogRow(const TableView& list, const BattleLogLayout& layout,
     const ResultLook& result = resultOf(entry);
     const Group row = list.insertRow(layout.rowHeight).addGroup().at({0, layout.rowHeight / 2});
     row.addImage("img/history_bg_listview.png", {ROW_WIDTH, 146}).at(column(0.5));
-    row.addImage(result.icon, {123, 123}).at({layout.iconX, 0});
+    addGainIcon(row, entry.money).at({layout.iconX, 0});
     row.addText(timeAgo, cell(250, BLACK, 0.25 * layout.rowHeight)).at(column(0.22));
     row.addText(entry.winnerName, nameCell(layout, result.winner)).at(column(layout.winnerAt));
     row.addText(kindOf(entry), cell(layout.kindWidth, BLACK)).at(column(layout.kindAt));
     row.addText(entry.loserName, nameCell(layout, result.loser)).at(column(layout.loserAt));
     row.addImage("img/history_bg_score.png", {230, 70}).at(column(layout.plateAt));
-    row.addText(std::string(result.sign) + entry.money.format(), scoreCell(layout, result))
-        .at(column(0.87));
+    row.addText(gainText(entry.money), scoreCell(layout, result)).at(column(0.87));
     return row;
 }
 

@@ -32,7 +32,9 @@ void HistoryScene::enter() {
     const EpochSeconds now = game().scheduler.now();
     list_.deleteAllRows();
     for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
-        addBattleLogRow(list_, LAYOUT, *entry, time_format::format(entry->time, now));
+        // An entry without a time counts as new.
+        const EpochSeconds time = entry->time == 0 ? now : entry->time;
+        addBattleLogRow(list_, LAYOUT, *entry, time_format::format(time, now));
     }
     list_.scrollTo(params<Params>().currentPosition);
     noLogText_.setVisible(log.empty());

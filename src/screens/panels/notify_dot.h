@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/display/group.h"
 
 namespace brivo {
@@ -7,11 +9,9 @@ namespace brivo {
 /// The red dot that says that something waits behind a button. It starts hidden.
 class NotifyDot : public Placeable<NotifyDot> {
 public:
-    static constexpr Size SIZE{44, 44};
-
     NotifyDot() = default;
-    explicit NotifyDot(const Group& parent, Size size = SIZE)
-        : Placeable(parent.addImage("img/lobby/notify.png", size).hidden()) {}
+    NotifyDot(const Group& parent, std::string_view path)
+        : Placeable(parent.addImage(path, {44, 44}).hidden()) {}
 
     void notify(bool isOn) const { setVisible(isOn); }
 };

@@ -1,6 +1,6 @@
 #include "screens/panels/sign_in_window.h"
 
-#include "services/native/ad_offers.h"
+#include "screens/panels/reward_notice.h"
 
 // Whatever waits for the server or an ad holds on to the window, so that it can finish when the
 // window has closed. Its drawing then does nothing.
@@ -78,27 +78,17 @@ void SignInWindow::sign() {
     game_.dailySignIn.sign(rewards_, paid);
 }
 
-// A player who has closed the window has moved on, perhaps to a table, and gets no prompt there.
 void SignInWindow::announce(const SignInReward& reward) {
-    const std::string message = signedMessage(reward);
-    if (isShown() && game_.adOffers.hasPromptedRewardedAds()) return offerToDouble(message, reward);
-    game_.overlay.showMessage(message);
-    close();
-}
-
-void SignInWindow::offerToDouble(const std::string& message, const SignInReward& reward) {
     const auto self = shared_from_this();
-    const auto watched = [this, self, reward](bool rewarded) {
-        if (rewarded) {
-            game_.dailySignIn.credit(reward);
-            updateRewards();
-        }
-        game_.overlay.showMessage(rewarded ? "恭喜！您的獎勵已經翻倍！祝您遊戲愉快！"
-                                           : "抱歉！您的獎勵翻倍失敗！請稍後再試！");
-        close();
+    const auto payAgain = [this, self, reward] {
+        game_.dailySignIn.credit(reward);
+        updateRewards();
     };
-    game_.adOffers.offer(message + "立即觀看廣告將獎勵翻倍 - 一次性優惠！", watched,
-                         [self] { self->close(); });
+    announceReward(game_, {.message = signedMessage(reward),
+                           .mayOffer = isShown(),
+                           .payAgain = payAgain,
+                           .adFailure = "抱歉！您的獎勵翻倍失敗！請稍後再試！",
+                           .onDone = [self] { self->close(); }});
 }
 
 }  // namespace brivo

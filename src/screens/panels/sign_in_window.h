@@ -24,7 +24,6 @@ private:
     void onDayTapped(DayButton::Status status);
     void sign();
     void announce(const SignInReward& reward);
-    void offerToDouble(const std::string& message, const SignInReward& reward);
 
     const Game& game_;
     DailySignIn::Rewards rewards_;

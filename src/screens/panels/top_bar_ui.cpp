@@ -1,6 +1,7 @@
 #include "screens/panels/top_bar_ui.h"
 
 #include "core/money_format.h"
+#include "screens/panels/line_styles.h"
 #include "screens/panels/rename_window.h"
 #include "screens/panels/setting_window.h"
 #include "services/game.h"
@@ -11,16 +12,6 @@ namespace brivo {
 namespace {
 
 constexpr Color LEVEL_GOLD{0.925, 0.797, 0.355};
-
-TextStyle figure(double size, double width, Color color = WHITE, Align align = Align::Centre) {
-    return {.size = size,
-            .bold = true,
-            .color = color,
-            .width = width,
-            .align = align,
-            .overflow = Overflow::Shrink,
-            .emboss = Emboss{}};
-}
 
 void follow(const Game& game, const Text& label, std::function<std::string()> read) {
     label.setText(read());
@@ -65,7 +56,7 @@ void addCornerButton(const Game& game, const Group& bar) {
 
 void addName(const Game& game, const Group& bar) {
     const Group box = bar.addContainer({220, 40}).anchored(LEFT).at({-450, 60});
-    const Text name = box.addText("", figure(36, 0)).anchored(LEFT).at({-110, 0});
+    const Text name = box.addText("", embossedLine(36, 0)).anchored(LEFT).at({-110, 0});
     follow(game, name, [&game] { return game.player.getName(); });
     bar.addImage("img/lobby/btn_rename.png", {26, 32}).at({-200, 57});
     bar.addHitArea({280, 50}).at({-320, 60}).onTap([&game] { openWindow<RenameWindow>(game); });
@@ -73,14 +64,14 @@ void addName(const Game& game, const Group& bar) {
 
 void addLevel(const Game& game, const Group& bar) {
     const Text level =
-        bar.addText("", figure(36, 220, LEVEL_GOLD, Align::Left)).anchored(LEFT).at({-450, 120});
+        addAlignedText(bar, "", {-450, 120}, embossedLine(36, 220, LEVEL_GOLD, Align::Left));
     follow(game, level, [&game] { return std::to_string(game.player.getLevel()) + "級"; });
     bar.addHitArea({280, 50}).at({-320, 120}).onTap([] {});
 }
 
 void addCoins(const Game& game, const Group& bar) {
     bar.addImage(getCoinIconPath("m"), {53, 55}).at({200, 88});
-    const Text coins = bar.addText("", figure(42, 260)).at({370, 85});
+    const Text coins = bar.addText("", embossedLine(42, 260)).at({370, 85});
     follow(game, coins, [&game] { return game.player.getMoney().format(); });
     bar.addImage("img/lobby/btn_add.png", {32, 32}).at({520, 90});
     bar.addHitArea({380, 100}).at({350, 90}).onTap([&game] {
@@ -90,7 +81,7 @@ void addCoins(const Game& game, const Group& bar) {
 
 void addDiamonds(const Game& game, const Group& bar) {
     bar.addImage("img/lobby/icon_diamond.png", {83, 82}).at({620, 55});
-    const Text diamonds = bar.addText("", figure(36, 130)).at({610, 118});
+    const Text diamonds = bar.addText("", embossedLine(36, 130)).at({610, 118});
     follow(game, diamonds,
            [&game] { return money_format::format(static_cast<double>(game.player.getDiamond())); });
     bar.addHitArea({100, 120}).at({620, 80}).onTap([&game] {
@@ -103,7 +94,7 @@ void addDiamonds(const Game& game, const Group& bar) {
 Group addTopBar(const Game& game, const Group& parent) {
     const Group bar = parent.addGroup().pinned(TOP);
     addBackground(bar);
-    bar.addImage("img/lobby/avatar.png", {121, 122}).at({-522, 80});
+    bar.addImage(AVATAR, {121, 122}).at({-522, 80});
     addCornerButton(game, bar);
     bar.addImage("img/lobby/logo.png", {302, 164}).at({0, 95});
     addName(game, bar);

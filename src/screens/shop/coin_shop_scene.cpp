@@ -30,8 +30,9 @@ ExpValue coinsFor(int diamonds, int stage) {
 }
 
 void buy(const Game& game, int diamonds, const ExpValue& coins) {
-    if (!game.player.useDiamond(diamonds))
+    if (!game.player.useDiamond(diamonds)) {
         return game.overlay.showMessage("購買失敗，請重新再試。");
+    }
     game.player.recharge(coins);
     game.overlay.showMessage("恭喜你，" + coins.format() + " 金幣已經加到你的帳號中，謝謝！");
     // The new coins may qualify for a higher stage, and so for larger packs.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "screens/panels/line_styles.h"
 #include "services/game.h"
 #include "services/native/iab.h"
 #include "ui/button.h"
@@ -10,11 +11,6 @@ namespace brivo {
 namespace {
 
 constexpr Size TILE_SIZE{432, 332};
-constexpr TextStyle PRICE_STYLE{.bold = true,
-                                .width = 230,
-                                .align = Align::Right,
-                                .overflow = Overflow::Shrink,
-                                .emboss = Emboss{}};
 
 void purchase(const Game& game, const std::string& package) {
     game.iab.purchase(package, [&overlay = game.overlay](bool bought, std::int64_t diamonds) {
@@ -36,7 +32,8 @@ DiamondTile::DiamondTile(const Game& game, const Product& product, const Group& 
     const Group tile = parent.addGroup().at(slot - Point{0, TILE_SIZE.height / 2});
     button_ = newImageButton(tile, art(), TILE_SIZE,
                              [&game, &product] { purchase(game, product.package); });
-    price_ = tile.addText("", PRICE_STYLE).anchored(RIGHT).at({TILE_SIZE.width / 2 - 20, 100});
+    price_ = addAlignedText(tile, "", {TILE_SIZE.width / 2 - 20, 100},
+                            embossedLine(36, 230, WHITE, Align::Right));
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/village/building_icon.h"
 
-#include "screens/village/village_style.h"
+#include "screens/panels/line_styles.h"
+#include "screens/village/village_pictures.h"
 #include "ui/palette.h"
 
 namespace brivo {
@@ -15,7 +16,7 @@ BuildingIcon::BuildingIcon(const Group& parent) : Placeable(parent.addGroup()) {
     icon.addImage(villagePicture("frame"), {310, 360});
     picture_ = icon.addImage(villagePicture("cover_lock"), PICTURE_SIZE).hidden();
     darkCover_ = icon.addImage(villagePicture("cover_black"), PICTURE_SIZE).hidden();
-    caption_ = icon.addText("", plateText(34, 190, CREAM)).at({0, 134});
+    caption_ = icon.addText("", embossedLine(34, 190, CREAM)).at({0, 134});
 }
 
 void BuildingIcon::changeBuilding(BuildingKey key, const BuildingFacts& facts,

@@ -2,9 +2,11 @@
 
 #include "core/money_format.h"
 #include "core/time_format.h"
+#include "screens/panels/line_styles.h"
 #include "screens/village/building_catalogue.h"
-#include "screens/village/village_style.h"
+#include "screens/village/village_pictures.h"
 #include "ui/button.h"
+#include "ui/palette.h"
 
 namespace brivo {
 namespace {
@@ -28,10 +30,10 @@ Image addActionButton(const Group& parent, const std::string& action, Event<>& t
 
 BuildingPanel::BuildingPanel(const Group& centre)
     : panel_(addBoard(centre)), icon_(BuildingIcon(panel_).at({0, -250})) {
-    panel_.addText("玩家等級", plateText(32, 140)).at({-50, 380});
-    playerLevel_ = panel_.addText("", plateText(36, 110, YELLOW)).at({80, 380});
-    cost_ = panel_.addText("", plateText(34, 152)).at({-214, 282});
-    time_ = panel_.addText("", plateText(34, 200)).at({-10, 282});
+    panel_.addText("玩家等級", embossedLine(32, 140)).at({-50, 380});
+    playerLevel_ = panel_.addText("", embossedLine(36, 110, YELLOW)).at({80, 380});
+    cost_ = panel_.addText("", embossedLine(34, 152)).at({-214, 282});
+    time_ = panel_.addText("", embossedLine(34, 200)).at({-10, 282});
     details_ = panel_.addGroup();
 }
 
@@ -48,7 +50,7 @@ void BuildingPanel::changeBuilding(BuildingKey key, const BuildingInfo& info, in
     time_.setText("------");
 
     icon_.changeBuilding(key, facts, access);
-    details_.addText(catalogueEntry(key).description, plateText(40, 600)).at({0, -40});
+    details_.addText(catalogueEntry(key).description, embossedLine(40, 600)).at({0, -40});
     if (access != BuildingAccess::Unlocked) return showLock(facts);
 
     showEffects(key, facts);
@@ -68,16 +70,16 @@ void BuildingPanel::showTimeLeft(EpochSeconds now) const {
 
 void BuildingPanel::showLock(const BuildingFacts& facts) const {
     const std::string notice = "LV " + std::to_string(facts.openLevel) + " 才能開啟呦！";
-    details_.addText(notice, plateText(48, 560, YELLOW)).at({0, 78});
+    details_.addText(notice, embossedLine(48, 560, YELLOW)).at({0, 78});
 }
 
 void BuildingPanel::showEffects(BuildingKey key, const BuildingFacts& facts) const {
     const std::string next =
         facts.isAtTopLevel() ? "已經滿等" : money_format::format(facts.next.effect);
-    details_.addText(catalogueEntry(key).effectCaption, plateText(34, 560, CREAM)).at({0, 42});
-    details_.addText(money_format::format(facts.effect), plateText(48, 230)).at({-165, 108});
+    details_.addText(catalogueEntry(key).effectCaption, embossedLine(34, 560, CREAM)).at({0, 42});
+    details_.addText(money_format::format(facts.effect), embossedLine(48, 230)).at({-165, 108});
     details_.addImage(villagePicture("left/arrow"), {76, 60}).at({0, 108});
-    details_.addText(next, plateText(48, 230, NEXT_GREEN)).at({165, 108});
+    details_.addText(next, embossedLine(48, 230, NEXT_GREEN)).at({165, 108});
 }
 
 void BuildingPanel::offerUpgrade(const UpgradeTerms& terms, bool canStart) {
@@ -96,7 +98,8 @@ void BuildingPanel::followUpgrade(const UpgradeTerms& terms) {
     speedUp_ = details_.addGroup();
     addActionButton(speedUp_, "speed_up", onSpeedUp);
     speedUp_.addImage(villagePicture("left/diamond_tag"), {160, 56}).at({212, 212});
-    speedUp_.addText(money_format::format(terms.speedUpDiamonds), plateText(30, 96)).at({230, 212});
+    speedUp_.addText(money_format::format(terms.speedUpDiamonds), embossedLine(30, 96))
+        .at({230, 212});
     complete_ = addActionButton(details_, "complete", onComplete);
 }
 

@@ -2,8 +2,9 @@
 
 #include "core/time_format.h"
 #include "platform/display/scroll_view.h"
+#include "screens/panels/line_styles.h"
 #include "screens/village/building_catalogue.h"
-#include "screens/village/village_style.h"
+#include "screens/village/village_pictures.h"
 #include "ui/button.h"
 
 namespace brivo {
@@ -43,7 +44,7 @@ VillageMap::Site VillageMap::makeIcon(const Group& map, BuildingKey key) {
 
     const Group countdown = site.addGroup().at({0, 76}).hidden();
     countdown.addImage(villagePicture("right/countdown_bg"), {250, 60});
-    const Text timeLeft = countdown.addText("", plateText(32, 156)).at({-30, 0});
+    const Text timeLeft = countdown.addText("", embossedLine(32, 156)).at({-30, 0});
     newImageButton(countdown, villagePicture("right/speed_up_btn"), {92, 92}, [this, key] {
         onSpeedUp.emit(key);
     }).at({96, 0});

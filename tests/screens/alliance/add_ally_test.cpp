@@ -8,8 +8,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 struct AddingAllies : AllianceFixture {
-    void SetUp() override {
-        AllianceFixture::SetUp();
+    AddingAllies() {
         enter();
         openTab("add");
     }

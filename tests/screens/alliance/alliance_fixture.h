@@ -1,16 +1,11 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "support/game_driver.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 
 /// A new player with 20 diamonds, in the lobby, whom 春嬌姨 has asked to be an ally.
-struct AllianceFixture : testing::Test, GameDriver {
-    static constexpr auto NETWORK_PROBLEM =
-        "網絡連線發生問題，如有未處理訂單，系統將稍後自動重試或補點。";
-
+struct AllianceFixture : InLobby {
     static std::string art(const std::string& name) { return "img/alliance/" + name + ".png"; }
 
     static Json profile(const std::string& uid, const std::string& name) {
@@ -30,11 +25,7 @@ struct AllianceFixture : testing::Test, GameDriver {
         return Fault::answer(plain.with(changes));
     }
 
-    void SetUp() override {
-        plugin.emplace();
-        launchToQuietLobby();
-        player().setDiamond(20);
-    }
+    AllianceFixture() { player().setDiamond(20); }
 
     void enter() { tapImage("img/lobby/btn_alliance.png"); }
     void enterWith(const Fault& answer) {
@@ -47,16 +38,6 @@ struct AllianceFixture : testing::Test, GameDriver {
     bool shows(const std::string& name) const { return showsImage(art(name)); }
     std::size_t countOf(const std::string& name) const { return images(art(name)).size(); }
 
-    /// Whether a dot, the lobby's or the alliance's, lies on the picture `button`.
-    bool hasDot(const std::string& button) const {
-        const Rect box = findImage(button).bounds;
-        return std::ranges::any_of(look(), [box](const Sighting& seen) {
-            const Point centre = seen.bounds.centre();
-            return seen.image.ends_with("/notify.png") && centre.x > box.centre().x &&
-                   seen.bounds.left < box.right() && seen.bounds.bottom() > box.top &&
-                   centre.y < box.centre().y;
-        });
-    }
     bool lobbyHasDot() const { return hasDot("img/lobby/btn_alliance.png"); }
 };
 

@@ -1,13 +1,11 @@
-#include <gmock/gmock.h>
-
-#include "support/game_driver.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
 
 using testing::Contains;
 
-struct EnteringTheLobby : testing::Test, GameDriver {
+struct EnteringTheLobby : ScreenTest {
     EnteringTheLobby() { plugin.emplace(); }
 
     bool showsWelcome() const { return showsTextWith("熱烈歡迎來到我們的遊戲！"); }
@@ -24,15 +22,10 @@ struct EnteringTheLobby : testing::Test, GameDriver {
         settle();
     }
 
-    /// By a way that no open window can block.
-    void go(std::string_view name) {
-        game().scenes.gotoScene(name);
-        settle();
-    }
-
     void comeBack() {
-        go(scene::COIN_SHOP);
-        go(scene::LOBBY);
+        goTo(scene::COIN_SHOP);
+        goTo(scene::LOBBY);
+        settle();
     }
 
     void playHand() { player().updatePlayerExtraData(0, false, false, 1); }
@@ -91,11 +84,12 @@ TEST_F(EnteringTheLobby, AnOfferClosedFromOutsideComesAgainButNeverWhileItsAdPla
     comeBack();
     EXPECT_FALSE(showsWelcome() || showsSignIn());
 
-    go(scene::COIN_SHOP);
+    goTo(scene::COIN_SHOP);
     finishAd(true);
     EXPECT_EQ(player().getMoney(), 60'000);
     EXPECT_FALSE(showsSignIn());
-    go(scene::LOBBY);
+    goTo(scene::LOBBY);
+    settle();
     EXPECT_TRUE(showsSignIn());
 }
 

@@ -1,17 +1,14 @@
-#include <gmock/gmock.h>
-
-#include "support/game_driver.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
 
 using testing::ElementsAre;
 
-struct Leaderboard : testing::Test, GameDriver {
+struct Leaderboard : ScreenTest {
     Leaderboard() { launchToQuietLobby(); }
 
     void open() { tapImage("img/lobby/btn_leaderboard.png"); }
-    void closeByTap() { tapText("點擊任意處關閉"); }
 
     /// The rows in sight, the player's own last, each as its texts and its flag.
     std::vector<std::string> rows() const {
@@ -83,7 +80,7 @@ TEST_F(Leaderboard, KeepsAnAnswerThatCameTooLateForTheNextOpening) {
     server.once("game_rank", Fault::delayAnswer(2s));
     open();
     EXPECT_THAT(rows(), ElementsAre(ownRow("0", "0")));
-    closeByTap();
+    tapOutside();
     advance(2s);
     EXPECT_THAT(rows(), ElementsAre());
 

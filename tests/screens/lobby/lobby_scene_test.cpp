@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
+#include "screens/screen_test.h"
 #include "services/village/building_cache.h"
-#include "support/game_driver.h"
 
 namespace brivo {
 namespace {
@@ -10,19 +8,12 @@ constexpr auto START = "img/lobby/btn_start.png";
 constexpr auto ALLIANCE = "img/lobby/btn_alliance.png";
 constexpr auto UPGRADE = "img/lobby/btn_upgrade.png";
 
-struct Lobby : testing::Test, GameDriver {
+struct Lobby : ScreenTest {
     Lobby() { launchToQuietLobby(); }
 
     void visitShop() {
         tapImage("img/lobby/btn_topup.png");
         pressBack();
-    }
-
-    bool hasDot(std::string_view button) const {
-        const Point corner = findImage(button).bounds.at(TOP_RIGHT);
-        return std::ranges::any_of(images("img/lobby/notify.png"), [&](const Sighting& dot) {
-            return dot.bounds.at(TOP_RIGHT) == corner;
-        });
     }
 };
 

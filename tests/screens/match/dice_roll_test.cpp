@@ -44,7 +44,7 @@ struct DiceRoll : BetweenHands {
 
 TEST_F(DiceRoll, GivesANewGameTheWindsAndTheDealOrderThatTheDiceShow) {
     for (int gameNumber = 0; gameNumber < 3; ++gameNumber) {
-        enter(scene::DICE_ROLL, DiceRollParams{.decideBanker = true});
+        goTo(scene::DICE_ROLL, DiceRollParams{.decideBanker = true});
         advance(200ms);
         screenshot("dice_thrown");
         advanceUntil([this] { return showsImage("img/banker.png"); });
@@ -67,7 +67,7 @@ TEST_F(DiceRoll, RollsOnceForALaterHandAndAnnouncesItAtThePlayersSpeed) {
     for (const auto& [speed, bannerTime] : {std::pair{0ms, 1000ms}, {200ms, 2600ms}}) {
         player().setPlayerSpeed(speed);
         audio.played.clear();
-        enter(scene::DICE_ROLL, DiceRollParams{third});
+        goTo(scene::DICE_ROLL, DiceRollParams{third});
         const auto dealOrder = dealOrderFromRoll(third.banker(winds), lastSum());
         EXPECT_EQ(ofSeats(&SeatRecord::dealOrder), dealOrder);
         EXPECT_EQ(ofSeats(&SeatRecord::windOrder), winds);
@@ -83,9 +83,9 @@ TEST_F(DiceRoll, RollsOnceForALaterHandAndAnnouncesItAtThePlayersSpeed) {
 
 TEST_F(DiceRoll, LeavesNothingRunningWhenItIsLeftHalfway) {
     for (const Millis stay : {100ms, 2200ms, 3000ms, 7500ms}) {
-        enter(scene::DICE_ROLL, DiceRollParams{.decideBanker = true});
+        goTo(scene::DICE_ROLL, DiceRollParams{.decideBanker = true});
         advance(stay);
-        enter(scene::LOBBY);
+        goTo(scene::LOBBY);
         audio.played.clear();
         advance(15s);
         EXPECT_EQ(sceneName(), scene::LOBBY);

@@ -32,17 +32,13 @@ struct HandResultScreen : BetweenHands {
 
     void show(const ScoringResult& result, bool shouldReward = false) {
         game().scenes.removeScene(scene::HAND_RESULT);
-        enter(scene::HAND_RESULT, HandResultParams{result, shouldReward});
+        goTo(scene::HAND_RESULT, HandResultParams{result, shouldReward});
         settle();
     }
 
     /// The texts of the plate that holds `label`.
     std::vector<std::string> plateOf(std::string_view label) const {
-        std::vector<std::string> found;
-        for (const Sighting& part : probe.look(findText(label).object.parent())) {
-            if (!part.text.empty()) found.push_back(part.text);
-        }
-        return found;
+        return textsBeside(findText(label));
     }
 };
 
@@ -97,7 +93,7 @@ TEST_F(HandResultScreen, PaysAWatchedAdOnceAndReportsTheOutcome) {
         EXPECT_THAT(plugin->calls, Contains("logEvent game_end ").Times(1));
         EXPECT_THAT(plugin->calls, Contains("logEvent " + event + " "));
 
-        enter(scene::HAND_RESULT, HandResultParams{resultWith(score), watched});
+        goTo(scene::HAND_RESULT, HandResultParams{resultWith(score), watched});
         advance(5s);
         EXPECT_EQ(player().getMoney(), coins + reward);
     }
@@ -121,7 +117,7 @@ TEST_F(HandResultScreen, GoesOnOnceForADoubleTapAndAsksBeforeLeaving) {
     tapAt(next);
     tapAt(next);
     waitFor(scene::TABLE);
-    EXPECT_EQ(hand.extension, 3);
+    EXPECT_TRUE(showsText("連莊數:3"));
     EXPECT_THAT(audio.played, Contains("dice").Times(1));
 
     show(resultWith(0));

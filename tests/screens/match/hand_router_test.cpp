@@ -4,11 +4,25 @@
 namespace brivo {
 namespace {
 
-using HandRouter = BetweenHands;
+/// Its table plays nothing and only notes the hand that it is opened with, so that the test can
+/// decide how each one ends.
+struct HandRouter : BetweenHands {
+    struct EmptyTable : Scene {
+        explicit EmptyTable(RoundData& noted) : hand(noted) {}
+        void create() override { hand = params<HandParams>().roundData; }
+        RoundData& hand;
+    };
+
+    HandRouter() {
+        game().scenes.define(scene::TABLE, [this] { return std::make_unique<EmptyTable>(hand); });
+    }
+
+    RoundData hand;
+};
 
 TEST_F(HandRouter, LeadsThroughSixteenHandsAndAContinuationToTheSettlement) {
     player().setPlayerSpeed(0ms);
-    enter(scene::HAND_ROUTER);
+    goTo(scene::HAND_ROUTER);
     EXPECT_TRUE(game().nimbrasdk.hasPlayedGame());
     std::string played;
     while (sceneName() == scene::DICE_ROLL) {
@@ -16,7 +30,7 @@ TEST_F(HandRouter, LeadsThroughSixteenHandsAndAContinuationToTheSettlement) {
         played += std::to_string(100 * hand.wind + 10 * hand.round + hand.extension) + " ";
         hand.isTied = hand.wind == 4 && hand.round == 4 && hand.extension == 0;
         hand.score[SeatName::B] += 100;
-        enter(scene::HAND_ROUTER, HandParams{hand});
+        goTo(scene::HAND_ROUTER, HandParams{hand});
     }
     EXPECT_EQ(played, "110 120 130 140 210 220 230 240 310 320 330 340 410 420 430 440 441 ");
     EXPECT_THAT(audio.played, testing::Contains("dice").Times(18));
@@ -24,7 +38,7 @@ TEST_F(HandRouter, LeadsThroughSixteenHandsAndAContinuationToTheSettlement) {
     EXPECT_TRUE(showsText("+1,700"));
 
     hand.score[SeatName::B] = 900;
-    enter(scene::HAND_ROUTER, HandParams{hand});
+    goTo(scene::HAND_ROUTER, HandParams{hand});
     EXPECT_TRUE(showsText("+900")) << "the next game's settlement is built anew";
 }
 
@@ -34,14 +48,14 @@ TEST_F(HandRouter, StakesAPoorComputerAnewButSendsAPoorPlayerToTheLobby) {
     seat(SeatName::T).setMoney(5'000);
     player().setMoney(5'000);
     game().backHistory.setBackHistory({BackRecord::SceneName{scene::LOBBY}});
-    enter(scene::HAND_ROUTER, midGame);
+    goTo(scene::HAND_ROUTER, midGame);
     pressBack();
     EXPECT_EQ(sceneName(), scene::DICE_ROLL);
     EXPECT_EQ(seat(SeatName::R).money(), game().globals.AI_BEGIN_SCORE);
     EXPECT_EQ(seat(SeatName::T).money(), 5'000);
 
     player().setMoney(4'999);
-    enter(scene::HAND_ROUTER, midGame);
+    goTo(scene::HAND_ROUTER, midGame);
     EXPECT_EQ(sceneName(), scene::LOBBY);
     EXPECT_TRUE(showsText("你不符合進入此區條件。"));
 }

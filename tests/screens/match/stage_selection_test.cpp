@@ -1,8 +1,9 @@
 #include "screens/match/between_hands.h"
-#include "screens/match/stage_selection_view.h"
 
 namespace brivo {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr auto PREVIOUS = "img/game_stake_btn/previous_stake.png";
 constexpr auto CURRENT = "img/game_stake_btn/current_stake.png";
@@ -11,16 +12,15 @@ constexpr auto NEXT = "img/game_stake_btn/next_stake.png";
 struct StagePicker : BetweenHands {
     void openWith(const ExpValue& coins) {
         player().setMoney(coins);
-        openWindow<StageSelectionView>(game());
-        settle();
+        tapImage("img/lobby/btn_start.png");
     }
 };
 
 TEST_F(StagePicker, ShowsTheStagesAroundThePlayersOwnAndFollowsTheCoins) {
     openWith(49'999);
     EXPECT_FALSE(showsImage(PREVIOUS));
-    EXPECT_THAT(texts(), testing::ElementsAre("點擊任意處關閉", "200", "600", "5,000", "第 1 關",
-                                              "2,000", "6,000", "50,000", "第 2 關"));
+    EXPECT_THAT(textsBeside(findImage(CURRENT)), ElementsAre("200", "600", "5,000", "第 1 關"));
+    EXPECT_THAT(textsBeside(findImage(NEXT)), ElementsAre("2,000", "6,000", "50,000", "第 2 關"));
     player().addMoney(1);
     EXPECT_TRUE(showsImage(PREVIOUS));
     EXPECT_TRUE(showsText("第 3 關"));
@@ -42,7 +42,7 @@ TEST_F(StagePicker, StartsOneGameAtTheStakesOfTheCard) {
     EXPECT_EQ(globals.SCORE_PER_POINT, 2'000);
     EXPECT_EQ(seat(SeatName::R).money(), 500'000);
 
-    enter(scene::LOBBY);
+    goTo(scene::LOBBY);
     EXPECT_FALSE(showsImage(CURRENT));
 }
 

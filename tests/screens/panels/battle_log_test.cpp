@@ -1,4 +1,4 @@
-#include "screens/panels/in_lobby.h"
+#include "screens/screen_test.h"
 #include "ui/palette.h"
 
 namespace brivo {

@@ -1,6 +1,6 @@
 #include "screens/panels/get_coin_view.h"
 
-#include "screens/panels/in_lobby.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {

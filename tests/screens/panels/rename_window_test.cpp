@@ -1,9 +1,10 @@
-#include "screens/panels/in_lobby.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
 
 constexpr auto ACTION = "user_set_name";
+constexpr Point FIELD = SCREEN_CENTRE + Point{-186, -38};
 
 struct RenamePanel : InLobby {
     bool isOpen() const { return showsImage("img/game_register_bg.png"); }
@@ -16,7 +17,7 @@ struct RenamePanel : InLobby {
     }
 
     void submit(const std::string& name) {
-        tapAt(SCREEN_CENTRE + Point{-186, -38});
+        tapAt(FIELD);
         type(name);
         tapText("確定");
     }
@@ -41,6 +42,21 @@ TEST_F(RenamePanel, TheFirstNameIsFreeAndTheNextCostsFiveHundred) {
     device.exitNow();
     EXPECT_EQ(savedRecord()["player_info"]["name"].text(), "Fifteen letters");
     EXPECT_EQ(player().getDiamond(), 0);
+}
+
+TEST_F(RenamePanel, EnterConfirmsUntilTheWindowCloses) {
+    openAsPayer(1000);
+    tapAt(FIELD);
+    type("新名字");
+    probe.pressKey("Return");
+    advanceUntil([this] { return player().getName() == "新名字"; });
+    type("另一個");
+    probe.pressKey("Return");
+    settle();
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(player().getName(), "新名字");
+    EXPECT_EQ(player().getDiamond(), 500);
 }
 
 TEST_F(RenamePanel, SendsNothingThatCannotSucceedOrChangesNothing) {

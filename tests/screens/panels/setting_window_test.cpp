@@ -1,7 +1,5 @@
-#include "screens/panels/setting_window.h"
-
-#include "screens/panels/in_lobby.h"
 #include "screens/panels/round_button.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
@@ -62,9 +60,8 @@ TEST_F(SettingsPanel, ContactsSupportAndLeavesTheGameWithTheLastChangeSaved) {
 }
 
 TEST_F(SettingsPanel, AtTheTableLeadsBackToTheLobby) {
-    standIn(scene::TABLE);
-    openWindow<SettingWindow>(game(), true);
-    settle();
+    sitDown();
+    tapImage("img/game_menu_btn.png");
     EXPECT_FALSE(showsText("離開遊戲"));
     tapText("回到大廳");
     tapText("取消");
@@ -75,6 +72,7 @@ TEST_F(SettingsPanel, AtTheTableLeadsBackToTheLobby) {
     tapText("確定");
     EXPECT_EQ(sceneName(), scene::LOBBY);
     EXPECT_FALSE(device.hasExited);
+    EXPECT_TRUE(player().getBattleLogs().empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screens/panels/in_lobby.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
@@ -22,7 +22,7 @@ TEST_F(SideMenuPanel, OpensOnceAndClosesByTheBackKeyOrATouchBesideIt) {
     tapImage("img/lobby/btn_setting.png");
     EXPECT_EQ(menus(), 0);
 
-    standIn(scene::HAND_RESULT);
+    tapImage("img/lobby/btn_topup.png");
     pressMenu();
     EXPECT_EQ(menus(), 0);
 }
@@ -71,7 +71,7 @@ TEST_F(SideMenuPanel, AsksAboveItselfBeforeEndingTheGame) {
 }
 
 TEST_F(SideMenuPanel, LeavesTheTableAfterAskingAndTheSettlementAtOnce) {
-    standIn(scene::TABLE);
+    sitDown();
     pressMenu();
     tapText("歷史紀錄");
     EXPECT_TRUE(showsText("請返回大廳再查詢紀錄。"));
@@ -84,7 +84,7 @@ TEST_F(SideMenuPanel, LeavesTheTableAfterAskingAndTheSettlementAtOnce) {
     tapText("確定");
     EXPECT_EQ(sceneName(), scene::LOBBY);
 
-    standIn(scene::FINAL_SETTLEMENT);
+    goTo(scene::FINAL_SETTLEMENT);
     pressMenu();
     tapText("返回大廳");
     EXPECT_EQ(sceneName(), scene::LOBBY);

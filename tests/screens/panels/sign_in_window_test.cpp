@@ -1,6 +1,6 @@
 #include "screens/panels/sign_in_window.h"
 
-#include "screens/panels/in_lobby.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(SignInPanel, AnAdDoublesTheAmountThatWasPaid) {
     sign(3);
     EXPECT_THAT(texts(), Contains("50,000").Times(5));
     tapText("繼續 (10)");
-    game().scenes.gotoScene(scene::HISTORY);
+    goTo(scene::HISTORY);
     settle();
     plugin->finishAd(true);
     settle();

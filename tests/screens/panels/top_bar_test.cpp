@@ -1,4 +1,4 @@
-#include "screens/panels/in_lobby.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 struct TopBarPanel : InLobby {};
 
 TEST_F(TopBarPanel, FollowsTheRecordAlsoWhileItsScreenIsHidden) {
-    standIn(scene::VILLAGE);
+    tapImage("img/lobby/btn_upgrade.png");
     player().setName("WWWWWWWWWWWWWWW");
     player().setMoney(1234567);
     player().setDiamond(4321);
@@ -33,11 +33,11 @@ TEST_F(TopBarPanel, LeadsToTheShopsOnlyFromTheLobbyAndTheShops) {
         EXPECT_EQ(sceneName(), shop);
     }
 
-    standIn(scene::HAND_RESULT);
+    goTo(scene::FINAL_SETTLEMENT);
     tapAt(coins);
     tapAt(diamonds);
     settle();
-    EXPECT_EQ(sceneName(), scene::HAND_RESULT);
+    EXPECT_EQ(sceneName(), scene::FINAL_SETTLEMENT);
     EXPECT_TRUE(showsText("請返回大廳再購買金幣。"));
     EXPECT_TRUE(showsText("請返回大廳再購買鑽石。"));
 }

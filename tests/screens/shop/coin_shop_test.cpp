@@ -1,13 +1,11 @@
-#include <gmock/gmock.h>
-
-#include "support/game_driver.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 namespace {
 
 using testing::IsSupersetOf;
 
-struct CoinShop : testing::Test, GameDriver {
+struct CoinShop : ScreenTest {
     void enterWith(int diamonds) {
         launchToQuietLobby();
         player().setDiamond(diamonds);

@@ -1,4 +1,4 @@
-#include "mahjong/stacked_wall.h"
+#include "screens/match/table/deals.h"
 #include "screens/village/village_fixture.h"
 
 namespace brivo {
@@ -43,8 +43,6 @@ struct VillageEffects : VillageFixture {
 };
 
 TEST_F(VillageEffects, BadgeScrollAndCrownPayInTheNextHandAndAfterARestart) {
-    constexpr Deal SELF_DRAWN{.b = "123 456 ABC DEF JKL S", .draws = "S"};
-    constexpr Deal DRAWN{.draws = "9", .endsWall = true};
     const Earnings plainWin = play(SELF_DRAWN);
     EXPECT_EQ(plainWin.exp, 2);
     EXPECT_EQ(play(DRAWN).exp, 1);
@@ -69,7 +67,7 @@ TEST_F(VillageEffects, TheLuckyStarHelpsAWinningPlayerInSomeHandsAlsoAfterAResta
     enter();
     EXPECT_EQ(luckyHandsIn(30), 0);
 
-    game().scenes.gotoScene(scene::VILLAGE);
+    goTo(scene::VILLAGE);
     for (int level = 1; level < 10; ++level) raise(LuckyStar);
     ASSERT_TRUE(showsText("已經滿等") && showsText("30"));
     screenshot("village_far_end");

@@ -17,7 +17,7 @@ struct VillageUpgrade : VillageFixture {
         enter();
     }
 
-    std::size_t lobbyDots() const { return images("img/lobby/notify.png").size(); }
+    bool lobbyHasDot() const { return hasDot("img/lobby/btn_upgrade.png"); }
 };
 
 TEST_F(VillageUpgrade, IsPaidSpedUpAndCompletedWithExactlyTheMeans) {
@@ -71,17 +71,17 @@ TEST_F(VillageUpgrade, LightsTheLobbysDotFromItsEndUntilItIsCompleted) {
     upgrade(GoldBox);
     pressBack();
     advance(25s);
-    const std::size_t otherDots = lobbyDots();
+    EXPECT_FALSE(lobbyHasDot());
     advance(10s);
-    EXPECT_EQ(lobbyDots(), otherDots + 1);
+    EXPECT_TRUE(lobbyHasDot());
     launchToQuietLobby();
-    EXPECT_EQ(lobbyDots(), otherDots + 1);
+    EXPECT_TRUE(lobbyHasDot());
 
     enter();
     press("left/complete_btn");
     tapImage("img/lobby/btn_back.png");
     ASSERT_EQ(sceneName(), scene::LOBBY);
-    EXPECT_EQ(lobbyDots(), otherDots);
+    EXPECT_FALSE(lobbyHasDot());
 }
 
 TEST_F(VillageUpgrade, ASecondTapBeforeTheAnswerCostsNothingInTheEnd) {

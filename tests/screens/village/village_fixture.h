@@ -1,18 +1,14 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
+#include "screens/screen_test.h"
 #include "screens/village/building_catalogue.h"
-#include "screens/village/village_style.h"
-#include "support/table_driver.h"
+#include "screens/village/village_pictures.h"
 
 namespace brivo {
 
 /// A new player in the lobby, and the taps that the village takes.
-struct VillageFixture : testing::Test, TableDriver {
+struct VillageFixture : ScreenTest {
     static constexpr double START_COINS = 30'000;
-    static constexpr auto NETWORK_PROBLEM =
-        "網絡連線發生問題，如有未處理訂單，系統將稍後自動重試或補點。";
 
     VillageFixture() { launchToQuietLobby(); }
 

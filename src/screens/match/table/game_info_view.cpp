@@ -27,8 +27,9 @@ void showInfoFrame(const Group& parent, const SeatRecord& seat) {
 void showGameInfoView(const Game& game) {
     const Group view = game.scenes.current()->view().addGroup();
     view.addScreenRect(WHITE.withAlpha(0.3)).onRelease([&game] { game.backHistory.callBackKey(); });
-    for (SeatName seat : SEAT_NAMES)
+    for (SeatName seat : SEAT_NAMES) {
         showInfoFrame(view, game.gameManager.getPlayerBySeatName(seat));
+    }
     game.backHistory.setBackHistory({.action = DisplayObject(view)});
 }
 

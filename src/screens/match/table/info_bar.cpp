@@ -28,8 +28,9 @@ InfoBar::InfoBar(const Group& parent, const RoundData& roundData, Callback onMen
         return bar.addText(text, {.bold = true, .color = color}).at({share * SIZE.width, LINE_Y});
     };
     write(handName(roundData), RED, -0.25);
-    if (roundData.extension > 0)
+    if (roundData.extension > 0) {
         write("連莊數:" + std::to_string(roundData.extension), YELLOW, -0.05);
+    }
     leftTileNum_ = write("", CYAN, 0.13);
     write("餘　　牌", WHITE, 0.13);
 

@@ -45,8 +45,9 @@ Group SeatUi::addFittings(const Group& parent) {
         .setScale(1, geometry.isRackMirrored ? -1 : 1);
 
     const Size mark{geometry.markSide, geometry.markSide};
-    if (table_.seat(name_).isBanker())
+    if (table_.seat(name_).isBanker()) {
         view.addImage("img/banker.png", mark).at(geometry.bankerMark);
+    }
     listeningHint_ =
         view.addImage("img/listening.png", mark).at(geometry.bankerMark + geometry.toListeningHint);
     return view;

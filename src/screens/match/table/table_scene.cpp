@@ -1,5 +1,6 @@
 #include "screens/match/table/table_scene.h"
 
+#include "screens/match/felt.h"
 #include "screens/match/match_params.h"
 #include "screens/match/table/callout.h"
 #include "screens/match/table/claim_dialog.h"
@@ -35,10 +36,7 @@ void TableScene::create() {
     const RoundData roundData = params<HandParams>().roundData;
     deal(roundData);
 
-    view()
-        .addImage("img/game_bg/base.jpg", DESIGN_SIZE)
-        .fillingScreen()
-        .setTint(game_.globals.GAME_LEVEL.current().baseColor);
+    addFelt(view(), game_.globals).fillingScreen();
     tableUi_.emplace(view(), game_.globals, *table_);
     if (game_.globals.ISDEBUG) debug_.emplace(view(), game_, *table_);
     addInfoBar(roundData);

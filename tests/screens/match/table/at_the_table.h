@@ -1,17 +1,11 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "mahjong/stacked_wall.h"
-#include "support/table_driver.h"
+#include "screens/match/table/deals.h"
+#include "screens/screen_test.h"
 
 namespace brivo {
 
-/// Sixteen tiles that wait for a 東 alone.
-inline constexpr std::string_view WAITS_FOR_EAST = "123 456 ABC DEF JKL S";
-
-class AtTheTable : public testing::Test, public TableDriver {
+class AtTheTable : public ScreenTest {
 protected:
     AtTheTable() { settings.globals.LISTEN_RATE = 0; }
 

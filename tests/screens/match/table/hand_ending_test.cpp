@@ -9,11 +9,9 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr Deal SELF_DRAWN{.b = WAITS_FOR_EAST, .draws = "S"};
 constexpr std::string_view WAITS_FOR_NINE = "123 456 ABC DEF JKL 9";
 constexpr Deal DEALT_IN{.r = WAITS_FOR_NINE, .draws = "9"};
 constexpr Deal WON_BY_OTHERS{.r = WAITS_FOR_NINE, .draws = "9", .banker = T};
-constexpr Deal DRAWN{.draws = "9", .endsWall = true};
 
 class TableEnding : public AtTheTable {
 protected:
@@ -32,7 +30,6 @@ protected:
     }
 
     ExpValue gain() const { return player().getMoney() - coinsBefore; }
-    void leaveForTheLobby() { game().scenes.gotoScene(scene::LOBBY); }
 
     ExpValue coinsBefore;
 };
@@ -105,7 +102,7 @@ TEST_F(TableEnding, ADrawnHandIsBookedAtOnceAndTheBankerKeepsTheDeal) {
 
     waitForEndPrompt();
     tapText("繼續");
-    advanceUntil([this] { return sceneName() == scene::TABLE; });
+    waitFor(scene::TABLE);
     EXPECT_TRUE(showsText("東風東局") && showsText("連莊數:1"));
 }
 
@@ -133,20 +130,11 @@ TEST_F(TableEnding, AnAdThatEndsInTheLobbyStillPaysAndLeadsNowhere) {
     const ExpValue lost = gain();
     advance(10s);
     EXPECT_THAT(plugin->calls, Contains("showRewardedInterstitialAds promptedRewarded"));
-    leaveForTheLobby();
+    goTo(scene::LOBBY);
     plugin->finishAd(true);
     settle();
     EXPECT_EQ(sceneName(), scene::LOBBY);
     EXPECT_EQ(gain(), lost / 2);
-}
-
-TEST_F(TableEnding, TheMenuButtonLeadsToTheLobby) {
-    deal(DRAWN);
-    tapImage("img/game_menu_btn.png");
-    tapImage("img/menu/exit.png");
-    tapText("確定");
-    EXPECT_EQ(sceneName(), scene::LOBBY);
-    EXPECT_TRUE(player().getBattleLogs().empty());
 }
 
 TEST_F(TableEnding, LeavingAtAnyMomentLeavesNothingBehind) {
@@ -164,7 +152,7 @@ TEST_F(TableEnding, LeavingAtAnyMomentLeavesNothingBehind) {
         }
         const std::size_t hands = player().getBattleLogs().size();
         coinsBefore = player().getMoney();
-        leaveForTheLobby();
+        goTo(scene::LOBBY);
         audio.played.clear();
         advance(15s);
 

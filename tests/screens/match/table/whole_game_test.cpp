@@ -39,10 +39,6 @@ struct Ledger {
 
 class WholeGameByTaps : public AtTheTable {
 protected:
-    void waitFor(std::string_view name) {
-        advanceUntil([&] { return sceneName() == name; });
-    }
-
     SettlementTerms terms() const {
         const auto effect = [this](auto key) { return game().buildings.getBuildingEffect(key); };
         SettlementTerms terms{

@@ -1,4 +1,4 @@
-#include "screens/match/result_parts.h"
+#include "screens/match/result_buttons.h"
 
 #include "services/game.h"
 #include "services/player/mj_player_info.h"
@@ -14,15 +14,6 @@ std::filesystem::path captureScene(const Game& game) {
 }
 
 }  // namespace
-
-std::string gainText(const ExpValue& gain) {
-    return (gain > 0 ? "+" : "") + gain.format();
-}
-
-Color gainColor(const ExpValue& gain, Color whenZero) {
-    if (gain == 0) return whenZero;
-    return gain > 0 ? YELLOW : RED;
-}
 
 Image addShareButton(const Game& game, const Group& parent,
                      std::function<void(const std::filesystem::path&)> share) {
