@@ -11,9 +11,9 @@ namespace brivo {
 namespace {
 
 constexpr double MEMORY_TARGET = 150;
+/// The target is no growth, but the figure moves up and down by this much from game to game.
+constexpr double CACHE_SWING = 3;
 constexpr int FURTHER_HANDS = 200;
-/// Paints about once a turn, which shows every tile.
-constexpr Millis HURRIED_STEP = 1s;
 
 std::unique_ptr<Audio> openWithEverySound() {
     auto audio = openAudio(assetsFolder());
@@ -50,13 +50,13 @@ int main() {
     report({"in the lobby", resident(tour), "MB"});
 
     for (const Tour::Stop& stop : Tour::stops()) stop.visit(tour);
+    tour.isInAHurry = true;
     tour.playGame();
     const double settled = resident(tour);
     report({"after every screen and a whole game", settled, "MB", MEMORY_TARGET});
 
     int hands = 0;
-    while (hands < FURTHER_HANDS) {
-        hands += tour.playGame(HURRIED_STEP);
-        report({"after " + std::to_string(hands) + " further hands", resident(tour), "MB"});
-    }
+    while (hands < FURTHER_HANDS) hands += tour.playGame();
+    report({"growth over " + std::to_string(hands) + " further hands", resident(tour) - settled,
+            "MB", CACHE_SWING, "the limit allows for what the caches happen to hold"});
 }

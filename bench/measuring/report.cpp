@@ -28,7 +28,7 @@ void report(const Figure& figure) {
 }
 
 std::string rounded(double value) {
-    const double steps = value < 1 ? 100 : value < 100 ? 10 : 1;
+    const double steps = std::abs(value) < 1 ? 100 : std::abs(value) < 100 ? 10 : 1;
     return numberText(std::round(value * steps) / steps);
 }
 

@@ -60,8 +60,7 @@ std::span<const Tour::Stop> Tour::stops() {
          }},
         {"side menu and history",
          [](Tour& tour) {
-             tour.frame([&] { tour.stage.onKey.emit(Key::Menu); });
-             tour.watch(GLANCE);
+             tour.openMenu();
              tour.pressText("歷史紀錄");
              tour.flick({1000, 850}, {1000, 450});
              tour.goBack();
@@ -91,14 +90,15 @@ std::span<const Tour::Stop> Tour::stops() {
     return STOPS;
 }
 
-int Tour::playGame(Millis frameStep) {
+int Tour::playGame() {
     const auto handsBefore = player().getPlayCount();
     player().setMoney(game().globals.MY_BEGIN_SCORE);
     press("lobby/btn_start");
     press("game_stake_btn/current_stake");
     while (sceneName() != scene::LOBBY) {
         makeNextMove();
-        advance(frameStep);
+        // Skipping three frames in four saves a minute, and only gives each more to paint.
+        advance(isInAHurry ? 4s : 3 * Scheduler::FRAME);
     }
     watch(GLANCE);
     if (showsText("可以更好")) pressText("可以更好");
@@ -107,19 +107,37 @@ int Tour::playGame(Millis frameStep) {
 
 void Tour::makeNextMove() {
     if (sceneName() == scene::HAND_RESULT) {
-        flick({600, 700}, {600, 340});
+        if (!isInAHurry) lookAtHandResult();
         press("games_next_btn");
     } else if (sceneName() == scene::FINAL_SETTLEMENT) {
-        watch(GLANCE);
+        lookAtFinalSettlement();
         press("games_finish_btn");
     } else if (sceneName() != scene::TABLE) {
         frame();
     } else if (!table().isOver()) {
         frame([this] { playLikeAComputer(); });
     } else {
-        watch(GLANCE);
+        frame();
         if (showsText("查看牌局")) pressText(showsText("放棄獎勵") ? "放棄獎勵" : "繼續");
     }
+}
+
+void Tour::lookAtHandResult() {
+    flick({600, 700}, {600, 340});
+    goBack();
+    pressText("取消");
+}
+
+void Tour::lookAtFinalSettlement() {
+    for (int time = 0; time < 3; ++time) {
+        openMenu();
+        press(BESIDE_WINDOWS);
+    }
+}
+
+void Tour::openMenu() {
+    frame([this] { stage.onKey.emit(Key::Menu); });
+    watch(GLANCE);
 }
 
 void Tour::frame(const Callback& input) {
@@ -127,6 +145,7 @@ void Tour::frame(const Callback& input) {
 }
 
 void Tour::watch(Millis duration) {
+    if (isInAHurry) advance(std::exchange(duration, Scheduler::FRAME));
     for (; duration > 0ms; duration -= Scheduler::FRAME) frame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "measuring/timings.h"
@@ -19,10 +20,11 @@ public:
     /// All but those of a game.
     static std::span<const Stop> stops();
 
-    /// From the lobby back to the lobby. Returns the number of hands. `frameStep` is the time that
-    /// passes unpainted after each frame, for a long run that need not show every one.
-    int playGame(Millis frameStep = 0ms);
+    /// From the lobby back to the lobby. Returns the number of hands.
+    int playGame();
 
+    /// For a long run: it paints every screen and about every turn, but not every frame.
+    bool isInAHurry = false;
     /// The frames so far, by the name of the scene in which they began.
     std::map<std::string, Timings, std::less<>> frames;
     /// When set, frames are kept under this name instead.
@@ -35,9 +37,12 @@ private:
     void press(const std::string& picture);
     void pressText(const std::string& text);
     void goBack();
+    void openMenu();
     /// There and back, with the glide after each.
     void flick(Point from, Point to);
     void makeNextMove();
+    void lookAtHandResult();
+    void lookAtFinalSettlement();
 };
 
 }  // namespace brivo

@@ -38,8 +38,8 @@ Canvas::Canvas(Stage& stage, Scheduler& scheduler, const StageOptions& options)
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRenderHint(QPainter::SmoothPixmapTransform);
-    setViewportUpdateMode(SmartViewportUpdate);
+    // Qt blends quickly only inside a single rectangle.
+    setViewportUpdateMode(BoundingRectViewportUpdate);
 
     setWindowTitle(QString::fromStdString(options.title));
     setWindowIcon(QIcon(QString::fromStdString(options.assets / options.icon)));
@@ -73,7 +73,6 @@ QImage Canvas::capture(Node& subject) {
     image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::black);
     QPainter painter(&image);
-    painter.setRenderHints(renderHints());
 
     for (const auto& [other, opacity] : others) other->setOpacity(0);
     scene_.render(&painter, scene_.sceneRect(), scene_.sceneRect());

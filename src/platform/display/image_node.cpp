@@ -1,9 +1,9 @@
 #include "platform/display/image_node.h"
 
-#include <QPainter>
 #include <cmath>
 
 #include "platform/display/canvas.h"
+#include "platform/display/device_grid.h"
 
 namespace brivo {
 namespace {
@@ -13,14 +13,9 @@ int wholePixels(double length) {
     return static_cast<int>(std::ceil(length - 0.01));
 }
 
-/// Copies pixel for pixel onto the device's grid, which is both sharp and fast.
 void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
-    const QPoint corner = painter.deviceTransform().map(box.topLeft()).toPoint();
-    const double ratio = painter.device()->devicePixelRatio();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    // While it may have to smooth, Qt passes over its quick ways of blending.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(corner - painter.deviceTransform().map(QPoint()), pixels);
+    const QPoint corner = enterDeviceGrid(painter, box).topLeft();
+    painter.drawImage(corner, pixels);
 }
 
 }  // namespace
@@ -47,8 +42,9 @@ void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (size.isEmpty()) return;
 
     const QImage pixels = canvas().pictures().resampled(picture_, size, tint_);
-    const bool isUpright = !device.isRotating() && device.m11() > 0 && device.m22() > 0;
-    if (isUpright && !isScaling) return blit(*painter, box, pixels);
+    if (isUpright(device) && !isScaling) return blit(*painter, box, pixels);
+    // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(box, pixels);
 }
 

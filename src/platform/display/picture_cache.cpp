@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace brivo {
 namespace {
@@ -85,6 +86,8 @@ void PictureCache::resetFor(QSize screenPixels) {
     const qsizetype screenBytes = qsizetype{4} * screenPixels.width() * screenPixels.height();
     images_.clear();
     images_.setMaxCost(std::max(LEAST_BYTES, 4 * screenBytes));
+    // Qt keeps the painted texts there.
+    QPixmapCache::setCacheLimit(static_cast<int>(images_.maxCost() / 4 / 1024));
 }
 
 QImage PictureCache::original(const Picture& picture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "platform/display/node.h"
 
 namespace brivo {
@@ -22,7 +24,14 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
+    void draw(QPainter& painter, const QRectF& box) const;
+    /// The shape in the device's pixels, with most of the rows between its corners left out.
+    /// Blending this costs far less than drawing a large shape anew for each frame of a fade.
+    const QImage& sample(QSize fullSize, double scale);
+
     Look look_;
+    QImage sample_;
+    double sampleScale_ = 0;
 };
 
 }  // namespace brivo

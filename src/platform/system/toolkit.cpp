@@ -1,9 +1,16 @@
 #include "platform/system/toolkit.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <stdexcept>
 
 namespace brivo {
+namespace {
+
+constexpr int LEAST_MAPPED_BYTES = 256 << 10;
+
+}  // namespace
 
 struct Toolkit::State {
     // Qt keeps pointers to these. It gets none of the real arguments, which are the game's own.
@@ -19,6 +26,8 @@ Toolkit::Toolkit(Display display) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         throw std::runtime_error("there is no display to open a window on");
     }
+    // Left to itself, the allocator comes to keep pictures in its heap, which then never shrinks.
+    mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
     state_ = std::make_unique<State>();
     QGuiApplication::setDesktopFileName("brivo");
 }

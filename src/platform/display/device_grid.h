@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPainter>
+
+// Painting in whole pixels of the device, which is both sharp and fast.
+
+namespace brivo {
+
+/// Neither turned nor mirrored.
+inline bool isUpright(const QTransform& transform) {
+    return !transform.isRotating() && transform.m11() > 0 && transform.m22() > 0;
+}
+
+/// From here on the painter counts in the device's pixels. Returns those nearest to `box`.
+inline QRect enterDeviceGrid(QPainter& painter, const QRectF& box) {
+    const QRectF exact = painter.deviceTransform().mapRect(box);
+    const double ratio = painter.device()->devicePixelRatio();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QPoint origin = painter.deviceTransform().map(QPoint());
+    return QRect(exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1))
+        .translated(-origin);
+}
+
+}  // namespace brivo
