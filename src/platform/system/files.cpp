@@ -22,7 +22,9 @@ Files::Files(const fs::path& dataFolder) : dataFolder_(fs::absolute(dataFolder))
     }
 
     lock_ = std::make_unique<QLockFile>(QString::fromStdString(dataFolder_ / "lock"));
-    lock_->setStaleLockTime(0);  // a lock goes stale with its process, not with age
+    // Any lock may be stale, even one that a power cut left empty. That of a running game stays
+    // all the same, because the system holds its file locked.
+    lock_->setStaleLockTime(1);
     if (lock_->tryLock()) return;
     if (lock_->error() != QLockFile::LockFailedError) throw std::runtime_error(unwritable);
     throw std::runtime_error("the game is already running on " + dataFolder_.string());
