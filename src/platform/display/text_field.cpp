@@ -27,8 +27,4 @@ void TextField::onSubmitted(Callback handler) const {
     if (auto* field = nodeAs<TextFieldNode>()) keep(field->onSubmitted.listen(std::move(handler)));
 }
 
-void TextField::onEnded(Callback handler) const {
-    if (auto* field = nodeAs<TextFieldNode>()) keep(field->onEnded.listen(std::move(handler)));
-}
-
 }  // namespace brivo

@@ -29,8 +29,6 @@ public:
 
     /// The player pressed Enter.
     void onSubmitted(Callback handler) const;
-    /// The field lost the keyboard.
-    void onEnded(Callback handler) const;
 };
 
 }  // namespace brivo
