@@ -37,8 +37,9 @@ std::string sealAnswer(const Outcome& outcome, const std::string& appKey) {
     const std::string payload =
         outcome.payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     nlohmann::json answer{{"result", outcome.isDone}, {"payload", payload}};
-    if (outcome.isDone)
+    if (outcome.isDone) {
         answer["hash"] = signatureOf({{"payload", payload}, {"result", "true"}}, appKey);
+    }
     return answer.dump();
 }
 

@@ -56,11 +56,11 @@ std::optional<std::string> Files::read(Folder folder, const std::string& name) c
 
 bool Files::write(Folder folder, const std::string& name, std::string_view bytes) {
     QSaveFile file(QString::fromStdString(path(folder, name)));
-    const auto size = static_cast<qint64>(bytes.size());
+    const auto content = QByteArrayView(bytes).toByteArray();
     // Flushed by hand, since commit() takes no notice when the last buffer does not fit the disk.
     return file.open(QIODevice::WriteOnly) &&
            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes.data(), size) == size && file.flush() && file.commit();
+           file.write(content) == content.size() && file.flush() && file.commit();
 }
 
 bool Files::rename(Folder folder, const std::string& from, const std::string& to) {
