@@ -19,10 +19,6 @@ void TextField::focus() const {
     if (auto* field = nodeAs<TextFieldNode>()) field->takeKeyboard();
 }
 
-void TextField::releaseFocus() const {
-    if (auto* field = nodeAs<TextFieldNode>()) field->releaseKeyboard();
-}
-
 void TextField::onSubmitted(Callback handler) const {
     if (auto* field = nodeAs<TextFieldNode>()) keep(field->onSubmitted.listen(std::move(handler)));
 }

@@ -25,7 +25,6 @@ public:
     std::string text() const;
     void clear() const;
     void focus() const;
-    void releaseFocus() const;
 
     /// The player pressed Enter.
     void onSubmitted(Callback handler) const;

@@ -49,10 +49,6 @@ void TextFieldNode::takeKeyboard() {
     lineEdit().setFocus();  // else the proxy passes keys on, but no input method's text
 }
 
-void TextFieldNode::releaseKeyboard() {
-    proxy_->clearFocus();
-}
-
 QLineEdit& TextFieldNode::lineEdit() const {
     return *static_cast<QLineEdit*>(proxy_->widget());
 }

@@ -16,7 +16,6 @@ public:
     std::string text() const;
     void clear();
     void takeKeyboard();
-    void releaseKeyboard();
 
     Event<> onSubmitted;
 

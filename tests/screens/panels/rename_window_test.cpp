@@ -51,6 +51,7 @@ TEST_F(RenamePanel, EnterConfirmsUntilTheWindowCloses) {
     probe.pressKey("Return");
     advanceUntil([this] { return player().getName() == "新名字"; });
     type("另一個");
+    EXPECT_FALSE(showsText("另一個"));
     probe.pressKey("Return");
     settle();
 
