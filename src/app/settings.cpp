@@ -1,9 +1,9 @@
 #include "app/settings.h"
 
-#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
+#include "core/number_text.h"
 #include "platform/system/encoding.h"
 
 namespace brivo {
@@ -40,18 +40,11 @@ std::vector<Variable> variablesOf(Config& config) {
     return variables;
 }
 
-template <typename Number>
-std::optional<Number> wholeNumber(std::string_view text) {
-    Number number{};
-    const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && stop == text.end() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<Size> windowSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == text.npos) return std::nullopt;
-    const int width = wholeNumber<int>(text.substr(0, cross)).value_or(0);
-    const int height = wholeNumber<int>(text.substr(cross + 1)).value_or(0);
+    const int width = parseWhole<int>(text.substr(0, cross)).value_or(0);
+    const int height = parseWhole<int>(text.substr(cross + 1)).value_or(0);
     const auto [least, most] = std::minmax(width, height);
     if (least < SMALLEST_WINDOW || most > LARGEST_WINDOW) return std::nullopt;
     return Size{1.0 * width, 1.0 * height};
@@ -70,7 +63,7 @@ void applyOption(Settings& settings, const std::string& option, const std::strin
                 "--server needs an https:// address, or an http:// one on this machine");
         settings.config.serverUrl = value.ends_with('/') ? value : value + '/';
     } else if (option == "--seed") {
-        settings.seed = wholeNumber<std::uint64_t>(value);
+        settings.seed = parseWhole<std::uint64_t>(value);
         require(settings.seed.has_value(), "--seed needs a whole number");
     } else if (option == "--window") {
         settings.window = windowSize(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,13 @@ std::string groupThousands(std::string text);
 
 /// The finite number that is the whole of `text`, blanks around it aside.
 std::optional<double> parseNumber(std::string_view text);
+
+/// The whole number that is all of `text`, if a `Number` can hold it.
+template <typename Number>
+std::optional<Number> parseWhole(std::string_view text) {
+    Number number{};
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && stop == text.end() ? std::optional(number) : std::nullopt;
+}
 
 }  // namespace brivo

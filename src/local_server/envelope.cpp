@@ -23,20 +23,11 @@ Fields splitForm(std::string_view body) {
     return fields;
 }
 
-std::string digest(const Fields& fields, const std::string& appKey) {
-    std::string text;
-    const char* separator = "";
-    for (const auto& [name, value] : fields) {
-        if (name != "hash") text += std::exchange(separator, "|") + value;
-    }
-    return md5Hex(text + appKey);
-}
-
 }  // namespace
 
 SignedForm openForm(std::string_view body, const std::string& appKey) {
     Fields fields = splitForm(body);
-    if (fields["hash"] != digest(fields, appKey)) throw BAD_REQUEST;
+    if (fields["hash"] != signatureOf(fields, appKey)) throw BAD_REQUEST;
     auto payload = nlohmann::json::parse(fields["payload"], nullptr, false);
     if (payload.is_discarded()) throw BAD_REQUEST;
     return {fields["action"], fields["device_id"], fields["token"], std::move(payload)};
@@ -46,7 +37,9 @@ std::string sealAnswer(const Outcome& outcome, const std::string& appKey) {
     const std::string payload =
         outcome.payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     nlohmann::json answer{{"result", outcome.isDone}, {"payload", payload}};
-    if (outcome.isDone) answer["hash"] = digest({{"payload", payload}, {"result", "true"}}, appKey);
+    if (outcome.isDone) {
+        answer["hash"] = signatureOf({{"payload", payload}, {"result", "true"}}, appKey);
+    }
     return answer.dump();
 }
 

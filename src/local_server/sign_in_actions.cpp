@@ -1,19 +1,12 @@
 #include "local_server/sign_in_actions.h"
 
-#include <ctime>
-
 namespace brivo {
 namespace {
 
 constexpr int CYCLE_DAYS = 7;
 
 EpochSeconds nextMidnight(EpochSeconds now) {
-    const std::tm today = localTime(now);
-    std::tm tomorrow{.tm_mday = today.tm_mday + 1,
-                     .tm_mon = today.tm_mon,
-                     .tm_year = today.tm_year,
-                     .tm_isdst = -1};
-    return std::mktime(&tomorrow);
+    return atLocalHour(now, 24);
 }
 
 // Compares days rather than times, so a clock that once ran years ahead locks nobody out.

@@ -59,6 +59,7 @@ void Window::close() {
     if (!std::exchange(isShown_, false)) return;
     whileShown_.clear();
     group_.addScreenRect(CLEAR).swallowInput();
+    group_.releaseFocus();
 
     overlayGroup_.cancelTweens();
     overlayGroup_.tween({.duration = SLIDE_TIME, .easing = Easing::OutCubic, .alpha = 0});

@@ -100,7 +100,6 @@ TEST_F(Display, ATextFieldTakesChineseAndKeepsBackspaceToItself) {
     const auto keys = stage.onKey.listen([&](Key key) { events += key == Key::Back ? 'B' : 'M'; });
     const TextField field = TextField(view(), {.size = {500, 70}, .text = "old"}).at(SCREEN_CENTRE);
     field.onSubmitted([&] { events += 's'; });
-    field.onEnded([&] { events += 'e'; });
 
     tapText("old");
     type("翠竹牌");
@@ -110,7 +109,7 @@ TEST_F(Display, ATextFieldTakesChineseAndKeepsBackspaceToItself) {
     tapAt({10, 10});
     probe.pressKey("Backspace");
     probe.pressKey("Esc");
-    EXPECT_EQ(events, "seBM");
+    EXPECT_EQ(events, "sBM");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/audio/sdl_audio.h"
 #include "platform/physics/physics_world.h"
@@ -24,6 +25,18 @@ TEST(Files, AreTheOwnersAloneAndLockedAgainstASecondGame) {
     EXPECT_THROW(Files(folder.path() / "save"), std::runtime_error);
     EXPECT_THROW(Files(folder.path() / "save/data.json/below"), std::runtime_error);
     EXPECT_THROW(files.path(Folder::Temporary, "../data.json"), std::invalid_argument);
+}
+
+TEST(Files, OnlyARunningGameHoldsTheLockHoweverOldOrEmptyItIs) {
+    const TemporaryFolder folder;
+    const fs::path lock = folder.path() / "lock";
+    const auto age = [&] { fs::last_write_time(lock, fs::last_write_time(lock) - 1h); };
+    std::ofstream{lock};  // as a power cut leaves it
+    age();
+
+    const Files running(folder.path());
+    age();
+    EXPECT_THROW(Files{folder.path()}, std::runtime_error);
 }
 
 TEST(Encoding, EscapesAndJudgesAddresses) {

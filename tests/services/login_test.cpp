@@ -62,6 +62,19 @@ TEST_F(LoggingIn, ChangesThatNeverReachedTheServerSurviveItsCopy) {
     EXPECT_EQ(player().getMoney(), 77'000);
 }
 
+TEST_F(LoggingIn, UnsentChangesSurviveADetourThroughTheDevicesOtherAccount) {
+    plugin->signIn("g-1", "Mei");
+    relaunch();
+    server.always("user_update", Fault::loseRequest());
+    saveMoney(41'000);
+    const Json other = Json::object({{"data", R"({"player_account":{}})"}, {"token", "other"}});
+    server.once("user_account",
+                Fault::answer(Json::object({{"has_account", true}, {"data", other}})));
+    relaunch();
+    EXPECT_EQ(server.sentOf("user_load").size(), 1);
+    EXPECT_EQ(savedMoney(), 41'000);
+}
+
 TEST_F(LoggingIn, AnUnreadableServerCopyDoesNotReplaceTheSameAccount) {
     saveMoney(41'000);
     const Json copy = Json::object({{"data", "{cut"}, {"token", player().getToken()}});

@@ -68,6 +68,19 @@ TEST_F(Native, WithoutAPluginAdsAreSimulatedAndPurchasesFail) {
     EXPECT_THAT(balances, ElementsAre(-1));
 }
 
+TEST_F(Native, ASimulatedAdThatStartsAsAnotherEndsIsRewardedToo) {
+    stop();
+    plugin.reset();
+    relaunch();
+    for (const Millis pause : {900ms, 1999ms}) {
+        game().adOffers.showPromptedRewardedAds(false,
+                                                [this](bool won) { rewards.push_back(won); });
+        advance(pause);
+    }
+    EXPECT_THAT(rewards, ElementsAre(true, true));
+    EXPECT_FALSE(game().nimbrasdk.hasRewardedAds());
+}
+
 TEST_F(Native, APurchaseIsOnDiskWithItsBonusBeforeItIsReported) {
     plugin->answers["purchaseWithGoogleBilling"] = {{"onPurchase", true}};
     buy("pile");

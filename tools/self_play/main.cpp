@@ -1,4 +1,3 @@
-#include <charconv>
 #include <chrono>
 #include <iomanip>
 #include <iostream>
@@ -6,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/number_text.h"
 #include "self_play/self_play.h"
 #include "self_play/trace.h"
 
@@ -21,12 +21,6 @@ struct Options {
     bool trace = false;
 };
 
-bool parseCount(std::string_view text, std::uint64_t& count) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, count);
-    return error == std::errc() && stop == end;
-}
-
 std::optional<Options> parseOptions(const std::vector<std::string_view>& arguments) {
     Options options;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
@@ -34,7 +28,10 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& argumen
             options.trace = true;
         } else if (*argument == "--hands" || *argument == "--seed") {
             std::uint64_t& count = *argument == "--hands" ? options.hands : options.seed;
-            if (++argument == arguments.end() || !parseCount(*argument, count)) return std::nullopt;
+            if (++argument == arguments.end()) return std::nullopt;
+            const auto number = parseWhole<std::uint64_t>(*argument);
+            if (!number) return std::nullopt;
+            count = *number;
         } else {
             return std::nullopt;
         }

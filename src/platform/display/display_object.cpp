@@ -161,6 +161,11 @@ void DisplayObject::swallowInput() const {
     onRelease([] {});
 }
 
+void DisplayObject::releaseFocus() const {
+    Node* node = this->node();
+    if (node && node->isAncestorOf(node->scene()->focusItem())) node->canvas().releaseKeyboard();
+}
+
 void DisplayObject::tween(Tween tween) const {
     Node* node = this->node();
     if (!node) return;

@@ -72,6 +72,8 @@ public:
     void onRelease(Callback handler) const;
     /// Takes every touch and tap, so that none reaches what lies below.
     void swallowInput() const;
+    /// Takes the keyboard from the text field that has it, if that is this object or lies in it.
+    void releaseFocus() const;
 
     void tween(Tween tween) const;
     void cancelTweens() const;

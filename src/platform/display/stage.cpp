@@ -40,10 +40,6 @@ DisplayObject Stage::addSnapshot(const Group& parent, const DisplayObject& subje
     return snapshot;
 }
 
-void Stage::releaseKeyboard() {
-    canvas_->releaseKeyboard();
-}
-
 void Stage::destroyLater(std::shared_ptr<void> object) {
     canvas_->destroyLater(std::move(object));
 }

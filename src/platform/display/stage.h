@@ -41,8 +41,6 @@ public:
     /// Puts a still picture of `subject`, as it looks now, on top of `parent`.
     DisplayObject addSnapshot(const Group& parent, const DisplayObject& subject);
 
-    /// Takes the keyboard from the text field that has it.
-    void releaseKeyboard();
     /// Keeps `object` alive to the end of the present event.
     void destroyLater(std::shared_ptr<void> object);
     /// Destroys everything on the stage at once, without telling anyone. For shutting down.

@@ -19,16 +19,8 @@ void TextField::focus() const {
     if (auto* field = nodeAs<TextFieldNode>()) field->takeKeyboard();
 }
 
-void TextField::releaseFocus() const {
-    if (auto* field = nodeAs<TextFieldNode>()) field->releaseKeyboard();
-}
-
 void TextField::onSubmitted(Callback handler) const {
     if (auto* field = nodeAs<TextFieldNode>()) keep(field->onSubmitted.listen(std::move(handler)));
-}
-
-void TextField::onEnded(Callback handler) const {
-    if (auto* field = nodeAs<TextFieldNode>()) keep(field->onEnded.listen(std::move(handler)));
 }
 
 }  // namespace brivo

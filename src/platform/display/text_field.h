@@ -25,12 +25,9 @@ public:
     std::string text() const;
     void clear() const;
     void focus() const;
-    void releaseFocus() const;
 
     /// The player pressed Enter.
     void onSubmitted(Callback handler) const;
-    /// The field lost the keyboard.
-    void onEnded(Callback handler) const;
 };
 
 }  // namespace brivo

@@ -1,6 +1,5 @@
 #include "platform/display/text_field_node.h"
 
-#include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 
@@ -9,24 +8,8 @@
 
 namespace brivo {
 
-class TextFieldNode::Proxy : public QGraphicsProxyWidget {
-public:
-    using QGraphicsProxyWidget::QGraphicsProxyWidget;
-
-    QLineEdit& edit() const { return *static_cast<QLineEdit*>(widget()); }
-
-    Callback onEnded;
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override {
-        QGraphicsProxyWidget::focusOutEvent(event);
-        // A visit to another window, say to copy a friend's id, does not end the typing.
-        if (onEnded && event->reason() != Qt::ActiveWindowFocusReason) onEnded();
-    }
-};
-
 TextFieldNode::TextFieldNode(Canvas& canvas, const TextFieldOptions& options)
-    : Node(canvas, options.size), proxy_(std::make_unique<Proxy>(this)) {
+    : Node(canvas, options.size), proxy_(std::make_unique<QGraphicsProxyWidget>(this)) {
     auto edit = std::make_unique<QLineEdit>(QString::fromStdString(options.text));
     edit->setPlaceholderText(QString::fromStdString(options.placeholder));
     edit->setAlignment(Qt::AlignCenter);
@@ -43,36 +26,31 @@ TextFieldNode::TextFieldNode(Canvas& canvas, const TextFieldOptions& options)
     palette.setColor(QPalette::PlaceholderText, toQt(options.textColor.withAlpha(0.45)));
     edit->setPalette(palette);
 
-    QObject::connect(edit.get(), &QLineEdit::returnPressed, [this] { emitLater(onSubmitted); });
-    proxy_->onEnded = [this] { emitLater(onEnded); };
+    // Later, since Qt is in the middle of its own event, which must not see the field removed.
+    QObject::connect(edit.get(), &QLineEdit::returnPressed, [this, &canvas] {
+        canvas.scheduler().after(0ms, [this] { onSubmitted.emit(); }).addTo(kept);
+    });
     proxy_->setWidget(edit.release());
     proxy_->setPos(extent().topLeft());
 }
 
-TextFieldNode::~TextFieldNode() {
-    proxy_->onEnded = {};
-}
+TextFieldNode::~TextFieldNode() = default;
 
 std::string TextFieldNode::text() const {
-    return proxy_->edit().text().toStdString();
+    return lineEdit().text().toStdString();
 }
 
 void TextFieldNode::clear() {
-    proxy_->edit().clear();
+    lineEdit().clear();
 }
 
 void TextFieldNode::takeKeyboard() {
     proxy_->setFocus();
-    proxy_->edit().setFocus();  // else the proxy passes keys on, but no input method's text
+    lineEdit().setFocus();  // else the proxy passes keys on, but no input method's text
 }
 
-void TextFieldNode::releaseKeyboard() {
-    proxy_->clearFocus();
-}
-
-/// Qt is in the middle of its own event, which must not see the field removed.
-void TextFieldNode::emitLater(Event<>& event) {
-    canvas().scheduler().after(0ms, [&event] { event.emit(); }).addTo(kept);
+QLineEdit& TextFieldNode::lineEdit() const {
+    return *static_cast<QLineEdit*>(proxy_->widget());
 }
 
 }  // namespace brivo

@@ -3,6 +3,9 @@
 #include "platform/display/node.h"
 #include "platform/display/text_field.h"
 
+class QGraphicsProxyWidget;
+class QLineEdit;
+
 namespace brivo {
 
 class TextFieldNode : public Node {
@@ -13,17 +16,13 @@ public:
     std::string text() const;
     void clear();
     void takeKeyboard();
-    void releaseKeyboard();
 
     Event<> onSubmitted;
-    Event<> onEnded;
 
 private:
-    class Proxy;
+    QLineEdit& lineEdit() const;
 
-    void emitLater(Event<>& event);
-
-    std::unique_ptr<Proxy> proxy_;
+    std::unique_ptr<QGraphicsProxyWidget> proxy_;
 };
 
 }  // namespace brivo

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <utility>
 
 namespace brivo {
 namespace {
@@ -16,6 +17,15 @@ QByteArray bytesOf(std::string_view text) {
 
 std::string md5Hex(std::string_view bytes) {
     return QCryptographicHash::hash(bytesOf(bytes), QCryptographicHash::Md5).toHex().toStdString();
+}
+
+std::string signatureOf(const std::map<std::string, std::string>& fields, std::string_view salt) {
+    std::string joined;
+    std::string_view separator;
+    for (const auto& [name, value] : fields) {
+        if (name != "hash") joined.append(std::exchange(separator, "|")).append(value);
+    }
+    return md5Hex(joined.append(salt));
 }
 
 std::string urlEscape(std::string_view text) {

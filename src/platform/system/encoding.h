@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,10 @@ namespace brivo {
 
 /// Thirty-two lower-case hexadecimal digits.
 std::string md5Hex(std::string_view bytes);
+
+/// The signature of a form or an answer: the MD5 of its values in the order of their names, joined
+/// by "|" and followed by `salt`. The field "hash", which carries it, is left out.
+std::string signatureOf(const std::map<std::string, std::string>& fields, std::string_view salt);
 
 /// Percent-escapes every byte but ASCII letters, digits and "_".
 std::string urlEscape(std::string_view text);

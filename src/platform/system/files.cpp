@@ -22,7 +22,9 @@ Files::Files(const fs::path& dataFolder) : dataFolder_(fs::absolute(dataFolder))
     }
 
     lock_ = std::make_unique<QLockFile>(QString::fromStdString(dataFolder_ / "lock"));
-    lock_->setStaleLockTime(0);  // a lock goes stale with its process, not with age
+    // Any lock may be stale, even one that a power cut left empty. That of a running game stays
+    // all the same, because the system holds its file locked.
+    lock_->setStaleLockTime(1);
     if (lock_->tryLock()) return;
     if (lock_->error() != QLockFile::LockFailedError) throw std::runtime_error(unwritable);
     throw std::runtime_error("the game is already running on " + dataFolder_.string());
@@ -54,11 +56,11 @@ std::optional<std::string> Files::read(Folder folder, const std::string& name) c
 
 bool Files::write(Folder folder, const std::string& name, std::string_view bytes) {
     QSaveFile file(QString::fromStdString(path(folder, name)));
-    const auto size = static_cast<qint64>(bytes.size());
+    const auto content = QByteArrayView(bytes).toByteArray();
     // Flushed by hand, since commit() takes no notice when the last buffer does not fit the disk.
     return file.open(QIODevice::WriteOnly) &&
            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes.data(), size) == size && file.flush() && file.commit();
+           file.write(content) == content.size() && file.flush() && file.commit();
 }
 
 bool Files::rename(Folder folder, const std::string& from, const std::string& to) {

@@ -45,13 +45,13 @@ void NimbraSdk::showOfferWall() {
 }
 
 bool NimbraSdk::hasRewardedAds(const std::string& placement) {
-    return start() ? plugin_->hasRewardedAds(placement) : hasSimulatedAd_;
+    return start() ? plugin_->hasRewardedAds(placement) : simulatedAdPause_.isDisposed();
 }
 
 void NimbraSdk::showRewardedAds(RewardHandler callback, const std::string& placement) {
+    if (!start()) return simulateAd("Rewarded Ads is playing...", std::move(callback));
     awaitReward(std::move(callback));
-    if (start()) return plugin_->showRewardedAds(placement);
-    simulateAd("Rewarded Ads is playing...");
+    plugin_->showRewardedAds(placement);
 }
 
 bool NimbraSdk::hasRewardedInterstitialAds(const std::string& placement) {
@@ -59,9 +59,9 @@ bool NimbraSdk::hasRewardedInterstitialAds(const std::string& placement) {
 }
 
 void NimbraSdk::showRewardedInterstitialAds(RewardHandler callback, const std::string& placement) {
+    if (!start()) return simulateAd("Rewarded Interstitial Ads is playing...", std::move(callback));
     awaitReward(std::move(callback));
-    if (start()) return plugin_->showRewardedInterstitialAds(placement);
-    simulateAd("Rewarded Interstitial Ads is playing...");
+    plugin_->showRewardedInterstitialAds(placement);
 }
 
 void NimbraSdk::loginGoogleGame(EventHandler callback) {
@@ -150,13 +150,11 @@ void NimbraSdk::awaitReward(RewardHandler callback) {
     events_.once(AD_FINISHED, finish).addTo(waits_);
 }
 
-void NimbraSdk::simulateAd(const std::string& toast) {
+// Nothing covers the screen meanwhile, so another may begin: each has its own end.
+void NimbraSdk::simulateAd(const std::string& toast, RewardHandler callback) {
     context_.overlay.showMessage(toast);
-    hasSimulatedAd_ = false;
-    Scheduler& scheduler = context_.scheduler;
-    scheduler.after(800ms, [this] { receive({AD_REWARD}); }).addTo(waits_);
-    scheduler.after(1000ms, [this] { receive({AD_FINISHED}); }).addTo(waits_);
-    scheduler.after(2000ms, [this] { hasSimulatedAd_ = true; }).addTo(waits_);
+    simulatedAdPause_ = context_.scheduler.after(2s, [] {});
+    if (callback) context_.scheduler.after(1s, [callback] { callback(true); }).addTo(waits_);
 }
 
 }  // namespace brivo

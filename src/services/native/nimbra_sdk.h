@@ -65,13 +65,14 @@ private:
     /// and returns false.
     bool await(const std::string& name, EventHandler callback, const PluginEvent& fallback = {});
     void awaitReward(RewardHandler callback);
-    void simulateAd(const std::string& toast);
+    void simulateAd(const std::string& toast, RewardHandler callback);
 
     const Context& context_;
     NativePlugin* plugin_;
     bool isInit_ = false;
     bool hasPlayedGame_ = false;
-    bool hasSimulatedAd_ = true;
+    /// Runs while a simulated ad plays, and for a second more.
+    Disposable simulatedAdPause_;
     std::map<std::string, std::function<double()>> queries_;
     EventManager<const PluginEvent&> events_;
     CompositeDisposable waits_;

@@ -31,6 +31,7 @@ Login::Login(const Context& context, Api& api, GameNetwork& gameNetwork, MjPlaye
 
 void Login::init(Callback onDone) {
     attempt_.renew();
+    displaced_.reset();
     loadData([this, onDone] {
         player_.beginSession();
         onDone();
@@ -122,9 +123,13 @@ bool Login::takeServerCopy(const Json& account) {
     if (hasText(account["uid"])) copy.info.userId = account["uid"].text();
 
     player_.flush();
-    if (player_.getData().isSameAccount(copy) && (player_.isAheadOfServer() || !decoded)) {
+    const bool isAhead = player_.isAheadOfServer();
+    if (player_.getData().isSameAccount(copy) && (isAhead || !decoded)) {
         if (copy.isRegistered()) player_.setToken(copy.token);
+    } else if (displaced_ && displaced_->isSameAccount(copy)) {
+        player_.setData(*displaced_);
     } else {
+        if (isAhead) displaced_ = player_.getData();
         player_.setData(std::move(copy));
     }
     return decoded.has_value();

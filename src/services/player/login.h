@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/disposable.h"
@@ -44,6 +45,9 @@ private:
     GameNetwork& gameNetwork_;
     MjPlayerInfo& player_;
     Lifetime attempt_;
+    /// A record with unsent changes that had to make way for the device's account. The game service
+    /// may lead back to it.
+    std::optional<PlayerRecord> displaced_;
     Disposable rejections_;
 };
 

@@ -1,5 +1,7 @@
 #include "services/player/mj_player_info.h"
 
+#include <algorithm>
+
 #include "services/native/game_network.h"
 #include "services/player/record_format.h"
 #include "services/server/api.h"
@@ -65,9 +67,10 @@ void MjPlayerInfo::save() {
 bool MjPlayerInfo::saveImmediately() {
     saveTimer_.dispose();
     if (!isLoaded_) return false;
-    const std::string text = encodeRecord(record_);
+    const PlayerRecord record = recordToSave();
+    const std::string text = encodeRecord(record);
     isOnDisk_ = file_.write(text);
-    if (record_.token) upload_.send(serverCopy(text));
+    if (record_.token) upload_.send(serverCopy(text, record.info.diamond));
     gameNetwork_.submitLeaderboard(getMoney().tonumber());
     gameNetwork_.unlockAchievement(getPlayCount());
     return isOnDisk_;
@@ -94,11 +97,17 @@ void MjPlayerInfo::flush() {
     if (!isOnDisk_) saveImmediately();
 }
 
-Json MjPlayerInfo::serverCopy(const std::string& text) const {
+PlayerRecord MjPlayerInfo::recordToSave() const {
+    PlayerRecord record = record_;
+    record.info.diamond = std::min(getDiamond() + unconfirmedDiamonds_, LARGEST_INTEGER);
+    return record;
+}
+
+Json MjPlayerInfo::serverCopy(const std::string& text, std::int64_t diamonds) const {
     return Json::object({{"name", getName()},
                          {"money_value", getMoney().value()},
                          {"money_exp", getMoney().exp()},
-                         {"diamond", getDiamond()},
+                         {"diamond", diamonds},
                          {"data", text},
                          {"play_count", getPlayCount()},
                          {"win_count", getPlayerAchievement(Counter::WinCount).tonumber()},

@@ -69,6 +69,9 @@ public:
     /// Adds diamonds and counts them as gained.
     void addDiamond(std::int64_t amount);
     bool useDiamond(std::int64_t amount);
+    /// Diamonds that were used for something that has no ticket and is not confirmed yet. They are
+    /// saved as if they were still there, so that no stop in between can cost them.
+    void setUnconfirmedDiamonds(std::int64_t amount) { set(unconfirmedDiamonds_, amount); }
 
     /// The highest stage that the coins qualify for, and at least the first.
     int getCurrentGameLevel() const;
@@ -168,7 +171,8 @@ private:
 
     const InfoSection& info() const { return record_.info; }
     EpochSeconds now() const;
-    Json serverCopy(const std::string& text) const;
+    PlayerRecord recordToSave() const;
+    Json serverCopy(const std::string& text, std::int64_t diamonds) const;
     void applySettings();
     void calLevel();
     void checkDailyData();
@@ -183,6 +187,7 @@ private:
     bool isLoaded_ = false;
     bool isOnDisk_ = true;
     int sessionPlayCount_ = 0;
+    std::int64_t unconfirmedDiamonds_ = 0;
     Disposable saveTimer_;
     CompositeDisposable subscriptions_;
 };

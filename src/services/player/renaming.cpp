@@ -20,12 +20,6 @@ std::string refusalText(const std::string& code) {
 
 }  // namespace
 
-Renaming::Renaming(const Context& context, Api& api, MjPlayerInfo& player)
-    : context_(context),
-      api_(api),
-      player_(player),
-      exit_(context.device.onExit.listen([this] { refund(); })) {}
-
 void Renaming::submit(const std::string& name, Callback onDone) {
     Overlay& overlay = context_.overlay;
     if (heldFee_) return;
@@ -36,12 +30,13 @@ void Renaming::submit(const std::string& name, Callback onDone) {
     const std::int64_t fee = player_.getPlayerHasSetName() ? FEE : 0;
     if (fee > 0 && !player_.useDiamond(fee)) return overlay.showMessage("寶石不足，無法更改名字");
     heldFee_ = fee;
+    player_.setUnconfirmedDiamonds(fee);
     send(name, std::move(onDone));
 }
 
 void Renaming::send(const std::string& name, Callback onDone) {
     const auto accepted = [=, this](const Json&) {
-        heldFee_.reset();
+        releaseFee();
         player_.setName(name);
         player_.setPlayerHasSetName(true);
         context_.overlay.showMessage("設定成功");
@@ -55,11 +50,13 @@ void Renaming::send(const std::string& name, Callback onDone) {
                  [this] { refund(); });
 }
 
+std::int64_t Renaming::releaseFee() {
+    player_.setUnconfirmedDiamonds(0);
+    return std::exchange(heldFee_, std::nullopt).value_or(0);
+}
+
 void Renaming::refund() {
-    const std::int64_t fee = std::exchange(heldFee_, std::nullopt).value_or(0);
-    if (fee == 0) return;
-    player_.addDiamond(fee);
-    player_.flush();
+    if (const std::int64_t fee = releaseFee()) player_.addDiamond(fee);
 }
 
 }  // namespace brivo

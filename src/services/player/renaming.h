@@ -18,7 +18,8 @@ class Renaming {
 public:
     static constexpr auto LENGTH_RULE = "名字長度需在 15 字元以內";
 
-    Renaming(const Context& context, Api& api, MjPlayerInfo& player);
+    Renaming(const Context& context, Api& api, MjPlayerInfo& player)
+        : context_(context), api_(api), player_(player) {}
 
     /// Calls `onDone` once `name` is the player's, or tells the player why it cannot be. Does
     /// nothing while the server has yet to answer about another name.
@@ -26,6 +27,7 @@ public:
 
 private:
     void send(const std::string& name, Callback onDone);
+    std::int64_t releaseFee();
     void refund();
 
     const Context& context_;
@@ -33,7 +35,6 @@ private:
     MjPlayerInfo& player_;
     /// What was paid for the open request, if there is one.
     std::optional<std::int64_t> heldFee_;
-    Disposable exit_;
 };
 
 }  // namespace brivo

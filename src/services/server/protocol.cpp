@@ -1,27 +1,16 @@
 #include "services/server/protocol.h"
 
-#include <utility>
-
 #include "platform/system/encoding.h"
 
 namespace brivo {
 namespace {
 
-std::string digest(const std::map<std::string, std::string>& fields, std::string_view appKey) {
-    std::string joined;
-    std::string_view separator;
-    for (const auto& [name, value] : fields) {
-        joined.append(std::exchange(separator, "|")).append(value);
-    }
-    return md5Hex(joined.append(appKey));
-}
-
 bool isSigned(const Json& answer, std::string_view appKey) {
     std::map<std::string, std::string> fields;
     for (const auto& [name, value] : answer.members()) {
-        if (const auto text = value.text(); text && name != "hash") fields[name] = *text;
+        if (const auto text = value.text()) fields[name] = *text;
     }
-    return answer["hash"].text() == digest(fields, appKey);
+    return answer["hash"].text() == signatureOf(fields, appKey);
 }
 
 }  // namespace
@@ -29,7 +18,7 @@ bool isSigned(const Json& answer, std::string_view appKey) {
 std::string signedForm(const ActionRequest& fields, std::string_view appKey) {
     std::string form;
     for (const auto& [name, value] : fields) form += name + "=" + urlEscape(value) + "&";
-    return form + "hash=" + digest(fields, appKey);
+    return form + "hash=" + signatureOf(fields, appKey);
 }
 
 ActionAnswer verifiedAnswer(std::string_view body, std::string_view appKey) {

@@ -51,8 +51,9 @@ void Buildings::update(const Json& info, EpochSeconds now) {
 }
 
 void Buildings::readLevel(BuildingKey key, const Json& level, const Json& effect) {
-    if (!level.integer(0) || !effect.amount()) return;
-    levels_[static_cast<std::size_t>(key)] = {*level.integer(), *effect.amount()};
+    const auto number = level.integer(0);
+    const auto amount = effect.amount();
+    if (number && amount) levels_[static_cast<std::size_t>(key)] = {*number, *amount};
 }
 
 void Buildings::readUpgrades(const Json& list, std::string_view timeKey, EpochSeconds timeBase) {

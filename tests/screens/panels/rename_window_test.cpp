@@ -41,7 +41,7 @@ TEST_F(RenamePanel, TheFirstNameIsFreeAndTheNextCostsFiveHundred) {
     submit("Fifteen letters");
     device.exitNow();
     EXPECT_EQ(savedRecord()["player_info"]["name"].text(), "Fifteen letters");
-    EXPECT_EQ(player().getDiamond(), 0);
+    EXPECT_EQ(savedRecord()["player_info"]["diamond"].integer(), 0);
 }
 
 TEST_F(RenamePanel, EnterConfirmsUntilTheWindowCloses) {
@@ -51,6 +51,7 @@ TEST_F(RenamePanel, EnterConfirmsUntilTheWindowCloses) {
     probe.pressKey("Return");
     advanceUntil([this] { return player().getName() == "新名字"; });
     type("另一個");
+    EXPECT_FALSE(showsText("另一個"));
     probe.pressKey("Return");
     settle();
 
@@ -115,12 +116,13 @@ TEST_F(RenamePanel, ASlowAnswerChargesOnceAndIsSettledAfterTheWindowHasClosed) {
     EXPECT_EQ(player().getDiamond(), 700);
 }
 
-TEST_F(RenamePanel, QuittingWithoutAnAnswerCostsNothing) {
+TEST_F(RenamePanel, APowerCutBeforeTheAnswerCostsNothing) {
     openAsPayer(500);
     server.always(ACTION, Fault::loseRequest());
     submit("新名字");
-    device.exitNow();
-    EXPECT_EQ(savedRecord()["player_info"]["diamond"].integer(), 500);
+    EXPECT_EQ(player().getDiamond(), 0);
+    launch();
+    EXPECT_EQ(player().getDiamond(), 500);
 }
 
 }  // namespace
