@@ -17,7 +17,8 @@ constexpr int FURTHER_HANDS = 200;
 
 std::unique_ptr<Audio> openWithEverySound() {
     auto audio = openAudio(assetsFolder());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetsFolder() / "mp3")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(assetsFolder() / "mp3")) {
         if (!entry.is_regular_file()) continue;
         if (entry.path().parent_path().filename() == "sound_game_open") {
             audio->play(Audio::MUSIC_CHANNEL, entry.path(), Audio::FOREVER, 0ms);

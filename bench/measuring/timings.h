@@ -15,7 +15,8 @@ class Timings {
 public:
     void measure(const Callback& work);
     /// Times `input`, one frame's timers and the painting. A frame that paints nothing is left out.
-    void measureFrame(Driver& driver, const Callback& input = [] {});
+    void measureFrame(
+        Driver& driver, const Callback& input = [] {});
 
     std::size_t count() const { return elapsed_.size(); }
     void reportMedian(const std::string& name, std::optional<double> atMost = {}) const;

@@ -4,10 +4,12 @@
 
 namespace brivo {
 
-/// Lets `object` swell and shrink between two scales until its tweens are cancelled.
+/// Lets `object` swell and shrink between two scales until its tweens are cancelled. It rests while
+/// a window hides it, since that would be painted again for each step.
 inline void pulseScale(const DisplayObject& object, double smallest, double largest) {
+    const double next = object.scale() > 1 ? smallest : largest;
     object.tween({.duration = 300ms,
-                  .scale = object.scale() > 1 ? smallest : largest,
+                  .scale = object.isCovered() ? std::nullopt : std::optional(next),
                   .isHalfRate = true,
                   .onComplete = [=] { pulseScale(object, smallest, largest); }});
 }

@@ -80,6 +80,54 @@ TEST_F(Display, PaintsTintAndClippingAndOnlyWhatChanged) {
     EXPECT_GT(probe.paintCount(), painted);
 }
 
+TEST_F(Display, ARoundedShapeHasItsCornersRimAndFillAtEveryHeight) {
+    const Shape panel = view().addRect({}, {0, 0, 1}, 40).stroked(8, WHITE).anchored(TOP_LEFT);
+    panel.at({100, 100});
+    for (const double height : {90, 113, 500}) {
+        SCOPED_TRACE(height);
+        panel.setSize({300, height});
+        EXPECT_EQ(probe.colorAt({102, 102}), BLACK);
+        EXPECT_EQ(probe.colorAt({398, 98 + height}), BLACK);
+        EXPECT_EQ(probe.colorAt({100, 100 + height / 2}), WHITE);
+        EXPECT_EQ(probe.colorAt({250, 100 + height}), WHITE);
+        EXPECT_EQ(probe.colorAt({250, 107 + height}), BLACK);
+        for (double y = 106; y < 94 + height; ++y) {
+            ASSERT_EQ(probe.colorAt({250, y}), (Color{0, 0, 1})) << y;
+        }
+    }
+}
+
+TEST_F(Display, AFrameLooksLikeItsPartOfTheSheetAlsoInASnapshot) {
+    constexpr ImageSheet DICE{"img/dice.png", {175, 175}};
+    const Group dice = view().addGroup();
+    dice.addSprite(DICE, 4).anchored(TOP_LEFT).at({200, 200});
+    const auto diagonal = [this] {
+        std::vector<Color> colors;
+        for (double step = 190; step < 390; step += 5)
+            colors.push_back(probe.colorAt({step, step}));
+        return colors;
+    };
+    const std::vector<Color> ofFrame = diagonal();
+
+    Image(dice.children().front()).setPart(DICE.path, {525, 0, 175, 175});
+    EXPECT_EQ(diagonal(), ofFrame);
+    stage.addSnapshot(view(), dice);
+    dice.remove();
+    EXPECT_EQ(diagonal(), ofFrame);
+}
+
+TEST_F(Display, OnlyWhatIsOpaqueAndLargerCoversAnObject) {
+    view().addScreenRect(WHITE);
+    const Shape button = view().addRect({100, 100}, WHITE).at({500, 500});
+    view().addScreenRect(grey(0, 0.5));
+    const Shape panel = view().addRect({300, 50}, WHITE).at({500, 500});
+    EXPECT_FALSE(button.isCovered());
+    panel.setSize({300, 300});
+    EXPECT_TRUE(button.isCovered());
+    panel.setAlpha(0.5);
+    EXPECT_FALSE(button.isCovered());
+}
+
 TEST_F(Display, AMissingImageOrFrameIsAnError) {
     EXPECT_THROW(view().addImage("img/nothing.png", {1, 1}), std::runtime_error);
     EXPECT_THROW(view().addSprite({"img/dice.png", {175, 175}}, 7), std::runtime_error);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-
 /// Fontconfig keeps its configuration for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";

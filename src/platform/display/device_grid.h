@@ -13,7 +13,8 @@ inline bool isUpright(const QTransform& transform) {
 
 /// From here on the painter counts in the device's pixels. Returns those nearest to `box`.
 inline QRect enterDeviceGrid(QPainter& painter, const QRectF& box) {
-    const QRectF exact = painter.deviceTransform().mapRect(box);
+    // An edge in the middle of a pixel, as the window's may be, always goes the same way.
+    const QRectF exact = painter.deviceTransform().mapRect(box).translated(0.01, 0.01);
     const double ratio = painter.device()->devicePixelRatio();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const QPoint origin = painter.deviceTransform().map(QPoint());

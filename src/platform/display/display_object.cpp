@@ -101,6 +101,18 @@ void DisplayObject::setVisible(bool visible) const {
     if (Node* node = this->node()) node->setVisible(visible);
 }
 
+bool DisplayObject::isCovered() const {
+    const Node* self = node();
+    if (!self) return false;
+    const QRectF box = self->mapRectToScene(self->extent());
+    for (const Node* above : self->canvas().nodesAt(contentBounds().centre())) {
+        if (above == self || self->isAncestorOf(above)) break;
+        const bool hides = above->isOpaque() && above->effectiveOpacity() == 1;
+        if (hides && above->sceneBoundingRect().contains(box)) return true;
+    }
+    return false;
+}
+
 Size DisplayObject::size() const {
     return node() ? fromQt(node()->extent()).size() : Size{};
 }

@@ -50,6 +50,8 @@ public:
     /// False also inside a hidden group.
     bool isVisible() const;
     void setVisible(bool visible) const;
+    /// Whether all of it lies behind one picture or opaque shape, such as a window's panel.
+    bool isCovered() const;
 
     /// Before its own scale and rotation. A group measures its children, hidden ones included.
     Size size() const;

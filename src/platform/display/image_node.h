@@ -15,6 +15,7 @@ public:
     QRgb tint() const { return tint_; }
     void setTint(QRgb tint);
 
+    bool isOpaque() const override { return true; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:

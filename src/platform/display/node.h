@@ -70,6 +70,8 @@ public:
     /// Its own box, or the union of its children's.
     QRectF extent() const { return findExtent().value_or(QRectF()); }
     bool isBeingScaled() const;
+    /// Whether it hides what lies behind its box, but for the rim.
+    virtual bool isOpaque() const { return false; }
 
     QRectF boundingRect() const override { return box_.value_or(QRectF()); }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}

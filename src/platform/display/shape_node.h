@@ -20,6 +20,7 @@ public:
     const Look& look() const { return look_; }
     void setLook(const Look& look);
 
+    bool isOpaque() const override { return look_.fill.alpha == 1; }
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
