@@ -15,11 +15,9 @@ inline bool isUpright(const QTransform& transform) {
 inline QRect enterDeviceGrid(QPainter& painter, const QRectF& box) {
     // An edge in the middle of a pixel, as the window's may be, always goes the same way.
     const QRectF exact = painter.deviceTransform().mapRect(box).translated(0.01, 0.01);
-    const double ratio = painter.device()->devicePixelRatio();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const QPoint origin = painter.deviceTransform().map(QPoint());
-    return QRect(exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1))
-        .translated(-origin);
+    painter.setWorldTransform({});
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    return {exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1)};
 }
 
 }  // namespace brivo
