@@ -31,8 +31,8 @@ def log_row():
 
 @picture("img/history_bg_score.png", 230, 70)
 def score_plate():
-    """A middle tone, because yellow, red and black figures are all written on it."""
-    return rimmed(notched(220, 60, 6), "#1c3a37", 3, False)
+    """Dark enough for red figures; a black one gets a light edge from the game."""
+    return rimmed(notched(220, 60, 6), "#06140f", 3, False)
 
 
 def win_mark():

@@ -20,16 +20,13 @@ void RenameWindow::create(const Group& view) {
                   {543, 209})
         .at({-185, -320});
 
-    const auto confirm = [this, field] { submit(field.text()); };
+    const auto confirm = [this, field] {
+        game_.renaming.submit(field.text(), lifetime_.guard([this] { close(); }));
+    };
     newButton(view, {.label = "確定", .fontSize = 48, .minWidth = 256, .height = 96, .radius = 32})
         .at({-186, 150})
         .onTap(confirm);
     field.onSubmitted(confirm);
-}
-
-// The field keeps the keyboard while the window slides away.
-void RenameWindow::submit(const std::string& name) {
-    if (isShown()) game_.renaming.submit(name, lifetime_.guard([this] { close(); }));
 }
 
 }  // namespace brivo

@@ -13,7 +13,6 @@ public:
 
 private:
     void create(const Group& view) override;
-    void submit(const std::string& name);
 
     const Game& game_;
     Lifetime lifetime_;
