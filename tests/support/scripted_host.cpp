@@ -10,6 +10,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
 
+/// The sanitizer guesses where a loaded library keeps its thread-local data, and its leak check
+/// crashes on the rare address that misleads it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace brivo {
 
 std::filesystem::path assetsFolder() {
@@ -17,8 +23,10 @@ std::filesystem::path assetsFolder() {
 }
 
 void needToolkit() {
-    // Never destroyed: by the time that statics are, Qt's own are partly gone.
-    [[maybe_unused]] static const Toolkit* const toolkit = new Toolkit(Toolkit::Display::Offscreen);
+    // Never destroyed: by the time that statics are, Qt's own are partly gone. Volatile, or an
+    // optimiser drops the pointer and leaves a leak.
+    [[maybe_unused]] static const Toolkit* volatile toolkit =
+        new Toolkit(Toolkit::Display::Offscreen);
 }
 
 TemporaryFolder::TemporaryFolder() {
