@@ -6,6 +6,7 @@
 #include "local_server/actions.h"
 #include "local_server/envelope.h"
 #include "local_server/store.h"
+#include "platform/system/files.h"
 
 namespace brivo {
 
@@ -16,6 +17,7 @@ LocalServer::LocalServer(const std::filesystem::path& database, Scheduler& sched
         store_ = std::make_unique<Store>(database);
         if (appKey_.empty()) appKey_ = store_->appKey();
     } catch (const std::exception& error) {
+        throwIfDiskIsFull(database.parent_path());
         throw std::runtime_error("cannot use " + database.string() + " (" + error.what() +
                                  "); if it is damaged, move it away: your coins are kept");
     }

@@ -30,6 +30,8 @@ constexpr const char* TABLES[] = {
 std::string stateOf(const Account& account) {
     nlohmann::json state = account;
     state["money"] = {account.money.value(), account.money.exp()};
+    // SQLite's own check does not look inside a text, and this one replaces the player's file.
+    state["record_digest"] = md5Hex(account.record);
     return state.dump();
 }
 
@@ -40,6 +42,9 @@ std::optional<Account> accountFrom(const std::optional<Database::Row>& row) try 
     account.id = std::stoll(row->at(0));
     account.token = row->at(1);
     account.record = row->at(2);
+    if (state.at("record_digest") != md5Hex(account.record)) {
+        throw std::runtime_error("a record has been altered");
+    }
     account.money = {state.at("money").at(0).get<double>(), state.at("money").at(1).get<int>()};
     return account;
 } catch (const nlohmann::json::exception&) {

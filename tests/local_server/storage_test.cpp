@@ -1,30 +1,17 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <fstream>
 
 #include "local_server/database.h"
 #include "local_server/server_fixture.h"
+#include "support/full_disk.h"
 
 namespace brivo {
 namespace {
 
 namespace fs = std::filesystem;
 using Storage = ServerFixture;
-
-/// No file can be written while the result lives.
-Disposable fillDisk() {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &none);
-    return DynamicDisposable([before, handler] {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    });
-}
 
 TEST_F(Storage, OnlyTheOwnerCanReadItsFiles) {
     registerPlayer();

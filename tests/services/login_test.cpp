@@ -143,6 +143,16 @@ TEST_F(LoggingIn, AServerErrorRaisesAnAlertThatRetries) {
     }
 }
 
+TEST_F(LoggingIn, AServiceAccountThatIsNotThereAfterAllDoesNotStallTheLogin) {
+    plugin->signIn("g-1", "Mei");
+    server.once("user_is_exists", Fault::answer(Json::object({{"has_account", "true"}})));
+    start();
+    advance(2s);
+    tapText("確定");
+    EXPECT_EQ(sceneName(), scene::LOBBY);
+    EXPECT_EQ(player().getPlayerId(), "g-1");
+}
+
 TEST_F(LoggingIn, EachGameServicePlayerHasAnAccountOfTheirOwn) {
     saveMoney(41'000);
     plugin->signIn("g-1", "Mei");

@@ -8,6 +8,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
 
+/// The sanitizer guesses where a loaded library keeps its thread-local data, and its leak check
+/// crashes on the rare address that misleads it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace brivo {
 
 std::filesystem::path assetsFolder() {
@@ -15,8 +21,9 @@ std::filesystem::path assetsFolder() {
 }
 
 void needToolkit(Toolkit::Display display) {
-    // Never destroyed: by the time that statics are, Qt's own are partly gone.
-    [[maybe_unused]] static const Toolkit* const toolkit = new Toolkit(display);
+    // Never destroyed: by the time that statics are, Qt's own are partly gone. Volatile, or an
+    // optimiser drops the pointer and leaves a leak.
+    [[maybe_unused]] static const Toolkit* volatile toolkit = new Toolkit(display);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -20,11 +20,11 @@ SentRequest readForm(const std::string& body) {
     return request;
 }
 
-HttpResponse forgedAnswer(const Fault& fault, const std::string& appKey) {
-    const std::string payload = fault.payload.encode();
+HttpResponse forgedAnswer(const Json& result, const Json& content, const std::string& appKey) {
+    const std::string payload = content.encode();
     const std::string hash = md5Hex(payload + "|true" + appKey);
-    return {.body = Json::object({{"result", fault.result}, {"payload", payload}, {"hash", hash}})
-                        .encode()};
+    return {.body =
+                Json::object({{"result", result}, {"payload", payload}, {"hash", hash}}).encode()};
 }
 
 /// An attempt on its way. `step` is whatever it is waiting for.
@@ -63,7 +63,18 @@ private:
 
     void answer(Passage& passage, std::optional<HttpResponse> response) {
         const Fault& fault = passage.fault;
-        if (!fault.payload.isNothing()) response = forgedAnswer(fault, appKey_);
+        if (!fault.payload.isNothing())
+            response = forgedAnswer(fault.result, fault.payload, appKey_);
+        if (response && fault.rewrite) {
+            const Json real = Json::decode(response->body);
+            response =
+                forgedAnswer(real["result"], fault.rewrite(real["payload"].decoded()), appKey_);
+        }
+        if (response) {
+            std::string& body = response->body;
+            body.resize(
+                static_cast<std::size_t>(fault.arrivingShare * static_cast<double>(body.size())));
+        }
         if (fault.losesAnswer) response.reset();
         passage.step = scheduler_.after(
             fault.answerDelay, [handler = passage.handler, response] { handler(response); });

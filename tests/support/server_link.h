@@ -40,6 +40,10 @@ struct Fault {
     /// When it is something, it replaces the payload of the answer.
     Json payload;
     bool result = true;
+    /// When set, the server's own payload is passed through it and signed anew.
+    std::function<Json(const Json& payload)> rewrite;
+    /// The share of the answer's bytes that arrives.
+    double arrivingShare = 1;
 };
 
 /// The wire between the game and its server, on which a test can listen and make things go wrong.

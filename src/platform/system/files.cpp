@@ -9,6 +9,15 @@ namespace brivo {
 
 namespace fs = std::filesystem;
 
+void throwIfDiskIsFull(const fs::path& folder) {
+    constexpr std::uintmax_t LEAST_ROOM = 128 << 10;
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (error || space.capacity == 0 || space.available >= LEAST_ROOM) return;
+    throw std::runtime_error("the disk that holds " + folder.string() +
+                             " is full; make room on it: your coins are kept");
+}
+
 Files::Files(const fs::path& dataFolder) : dataFolder_(fs::absolute(dataFolder)) {
     const std::string unwritable = "cannot write to the data folder " + dataFolder_.string();
     for (const Folder folder : {Folder::Documents, Folder::Caches, Folder::Temporary}) {
@@ -26,6 +35,7 @@ Files::Files(const fs::path& dataFolder) : dataFolder_(fs::absolute(dataFolder))
     // all the same, because the system holds its file locked.
     lock_->setStaleLockTime(1);
     if (lock_->tryLock()) return;
+    throwIfDiskIsFull(dataFolder_);
     if (lock_->error() != QLockFile::LockFailedError) throw std::runtime_error(unwritable);
     throw std::runtime_error("the game is already running on " + dataFolder_.string());
 }

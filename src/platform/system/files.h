@@ -13,6 +13,10 @@ namespace brivo {
 /// Documents is the data folder itself; the other two lie inside it.
 enum class Folder { Documents, Caches, Temporary };
 
+/// For whoever has failed to write in `folder`: throws std::runtime_error, with a line for the
+/// player, if the reason is a full disk, which few of the system's own errors reveal.
+void throwIfDiskIsFull(const std::filesystem::path& folder);
+
 /// The game's files. A name is always a plain file name, never a path.
 class Files {
 public:

@@ -56,22 +56,25 @@ void Login::loadData(Callback next) {
 void Login::loginGameNetwork(Callback next) {
     const auto signedIn = [=, this](const ServicePlayer& service) {
         if (service.playerID.empty() || service.playerID == player_.getPlayerId()) return next();
-        requestUntilAnswered(
-            "user_is_exists", serviceAccount(service), [=, this](const Json& answer) {
-                if (answer["has_account"].text() == "true") {
-                    loadServiceAccount(service, next);
-                } else {
-                    if (!player_.getPlayerId().empty()) player_.setDefaultData();
-                    ensureRegistered([=, this] { bindServiceAccount(service, next); });
-                }
-                return true;
-            });
+        findServiceAccount(service, next);
     };
     gameNetwork_.login(attempt_.guard(signedIn), attempt_.guard(next));
 }
 
+void Login::findServiceAccount(const ServicePlayer& service, Callback next) {
+    requestUntilAnswered("user_is_exists", serviceAccount(service), [=, this](const Json& answer) {
+        if (answer["has_account"].text() == "true") {
+            loadServiceAccount(service, next);
+        } else {
+            if (!player_.getPlayerId().empty()) player_.setDefaultData();
+            ensureRegistered([=, this] { bindServiceAccount(service, next); });
+        }
+        return true;
+    });
+}
+
 void Login::loadServiceAccount(const ServicePlayer& service, Callback next) {
-    requestUntilAnswered("user_load", serviceAccount(service), [=, this](const Json& account) {
+    const auto load = [=, this](const Json& account) {
         if (!hasText(account["token"])) return false;
         if (hasText(account["data"]) && takeServerCopy(account)) {
             context_.overlay.showMessage("賬號登入成功，歡迎回來，" + service.playerName + "！");
@@ -81,7 +84,10 @@ void Login::loadServiceAccount(const ServicePlayer& service, Callback next) {
         player_.setPlayerId(service.playerID);
         next();
         return true;
-    });
+    };
+    // The account may not exist after all, and asking for it again would then never end.
+    requestUntilAnswered("user_load", serviceAccount(service), load,
+                         [=, this] { findServiceAccount(service, next); });
 }
 
 void Login::bindServiceAccount(const ServicePlayer& service, Callback next) {
@@ -123,23 +129,27 @@ bool Login::takeServerCopy(const Json& account) {
     if (hasText(account["uid"])) copy.info.userId = account["uid"].text();
 
     player_.flush();
-    const bool isAhead = player_.isAheadOfServer();
-    if (player_.getData().isSameAccount(copy) && (isAhead || !decoded)) {
+    if (player_.getData().isSameAccount(copy) && (!decoded || isOutdated(copy))) {
         if (copy.isRegistered()) player_.setToken(copy.token);
     } else if (displaced_ && displaced_->isSameAccount(copy)) {
         player_.setData(*displaced_);
     } else {
-        if (isAhead) displaced_ = player_.getData();
+        if (player_.isAheadOfServer()) displaced_ = player_.getData();
         player_.setData(std::move(copy));
     }
     return decoded.has_value();
 }
 
+bool Login::isOutdated(const PlayerRecord& copy) const {
+    // No other device writes to the local server: with fewer hands, its database has lost some.
+    const bool isLocal = context_.config.serverUrl.empty();
+    return player_.isAheadOfServer() || (isLocal && copy.info.playCount < player_.getPlayCount());
+}
+
 void Login::requestUntilAnswered(const std::string& action, const Json& payload,
-                                 AnswerHandler handler) {
-    const Callback retry =
-        attempt_.guard([=, this] { requestUntilAnswered(action, payload, handler); });
-    const auto failed = [this, retry](const RequestError& error) {
+                                 AnswerHandler handler, Callback retry) {
+    if (!retry) retry = [=, this] { requestUntilAnswered(action, payload, handler); };
+    const auto failed = [this, retry = attempt_.guard(retry)](const RequestError& error) {
         context_.overlay.showAlert(
             "無法找到網路連線，請確保您的設備已連接至網路。如有任何問題，請聯絡客服人員 " +
                 context_.config.supportEmail + " \n(code:" + error.code + ")",

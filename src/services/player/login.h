@@ -31,13 +31,16 @@ private:
 
     void loadData(Callback next);
     void loginGameNetwork(Callback next);
+    void findServiceAccount(const ServicePlayer& service, Callback next);
     void loadServiceAccount(const ServicePlayer& service, Callback next);
     void bindServiceAccount(const ServicePlayer& service, Callback next);
     void ensureRegistered(Callback next);
 
     bool takeServerCopy(const Json& account);
-    void requestUntilAnswered(const std::string& action, const Json& payload,
-                              AnswerHandler handler);
+    bool isOutdated(const PlayerRecord& copy) const;
+    /// After a failure the player is told, and `retry` runs; by default the same request again.
+    void requestUntilAnswered(const std::string& action, const Json& payload, AnswerHandler handler,
+                              Callback retry = {});
     void startOver();
 
     const Context& context_;
