@@ -2,6 +2,8 @@
 // beside the real mixer, so that it holds what the real program does. The first figure can be
 // compared with the real program's own.
 
+#include <malloc.h>
+
 #include "measuring/report.h"
 #include "measuring/running_game.h"
 #include "measuring/tour.h"
@@ -11,8 +13,8 @@ namespace brivo {
 namespace {
 
 constexpr double MEMORY_TARGET = 150;
-/// The target is no growth, but the figure moves up and down by this much from game to game.
-constexpr double CACHE_SWING = 3;
+/// The target is no growth, but how full the picture cache is differs by this much between games.
+constexpr double CACHE_SWING = 1;
 constexpr int FURTHER_HANDS = 200;
 
 std::unique_ptr<Audio> openWithEverySound() {
@@ -37,6 +39,12 @@ double resident(Tour& tour) {
     return residentMegabytesOf("self");
 }
 
+/// Unlike the resident figure, this leaves out what has been freed and not yet given back.
+double allocated() {
+    const auto memory = mallinfo2();
+    return static_cast<double>(memory.uordblks + memory.hblkhd) / 1e6;
+}
+
 }  // namespace
 }  // namespace brivo
 
@@ -56,8 +64,11 @@ int main() {
     const double settled = resident(tour);
     report({"after every screen and a whole game", settled, "MB", MEMORY_TARGET});
 
+    const double allocatedBefore = allocated();
     int hands = 0;
     while (hands < FURTHER_HANDS) hands += tour.playGame();
-    report({"growth over " + std::to_string(hands) + " further hands", resident(tour) - settled,
-            "MB", CACHE_SWING, "the limit allows for what the caches happen to hold"});
+    report({"its change over " + std::to_string(hands) + " further hands", resident(tour) - settled,
+            "MB"});
+    report({"the change in what is allocated", allocated() - allocatedBefore, "MB", CACHE_SWING,
+            "the limit allows for what the caches happen to hold"});
 }
