@@ -44,6 +44,22 @@ TEST_F(Prompts, ACountdownActsByItselfUnlessTheCloseHasBegun) {
     EXPECT_TRUE(scheduler.isIdle());
 }
 
+TEST_F(Prompts, ALongMessageIsCutAtFourFifthsOfTheScreenAndCannotScroll) {
+    std::string message;
+    for (int i = 0; i < 300; ++i) message += "長";
+    overlay.showPrompt(message, {{.text = "確定"}});
+    settle();
+    const Rect shown = findText(message).bounds;
+    const double panelTop = SCREEN_CENTRE.y - 0.8 * DESIGN_SIZE.height / 2;
+    EXPECT_NEAR(shown.top, panelTop + 100, 1);
+    const double buttonsHeight = 100 + 12;  // with the shadow below
+    EXPECT_NEAR(shown.height, 0.8 * DESIGN_SIZE.height - buttonsHeight - 200, 1);
+    EXPECT_GT(findText("確定").bounds.top, shown.top + shown.height);
+
+    drag(shown.centre(), shown.centre() - Point{0, 300});
+    EXPECT_NEAR(findText(message).bounds.top, shown.top, 1);
+}
+
 TEST_F(Prompts, CloseOnceByATapOutsideWithTheirSceneOrFromOutside) {
     const Callback ways[] = {[&] {
                                  tapAt({10, 10});
