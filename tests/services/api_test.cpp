@@ -18,6 +18,7 @@ TEST_F(Client, ShowsALongWaitEverMorePlainlyUntilTheLastRequestEnds) {
     EXPECT_TRUE(showsImage("img/poor_network.png"));
     EXPECT_FALSE(showsText("Confirm"));
     EXPECT_EQ(server.sentOf("sign_info").size(), 30);
+    EXPECT_EQ(server.sentOf("sign_info").front().fields.at("payload"), "null");
 
     advance(1s);
     screenshot("connection_alert");

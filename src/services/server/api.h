@@ -25,8 +25,9 @@ public:
 
     /// Sends an action until the network lets it through, then calls one of the handlers.
     /// `onUpdateRequired` stands in for `onError` when the server demands a newer game, which the
-    /// player is told here. A request outlives its caller: guard what touches a view.
-    void request(std::string action, Json payload = Json::object(), SuccessHandler onSuccess = {},
+    /// player is told here. Without a payload the form carries "null". A request outlives its
+    /// caller: guard what touches a view.
+    void request(std::string action, Json payload = {}, SuccessHandler onSuccess = {},
                  ErrorHandler onError = {}, Callback onUpdateRequired = {});
 
     /// Shows a wait for someone else than the server in the same way. One stop for each start.
