@@ -18,6 +18,7 @@ void purchase(const Game& game, const std::string& package) {
             return overlay.showMessage(
                 "很抱歉，您的購買已取消。如果您仍然想購買此物品，請重新進行購買。");
         }
+        if (diamonds <= 0) return;
         overlay.view().after(0ms, [&overlay, diamonds] {
             overlay.showMessage("感謝您的購買！您獲得了" + std::to_string(diamonds) +
                                 "鑽石，這些鑽石將幫助您在遊戲中更輕鬆地取得勝利。");
