@@ -61,6 +61,12 @@ TEST_F(Touches, ATapDoesNotFallThroughWhatItsReleaseRemoves) {
     EXPECT_EQ(audio.played, std::vector<std::string>{"tap"});
 }
 
+TEST_F(Touches, EveryTapSoundsUpToTheEdgesOfAWideScreen) {
+    probe.resizeWindow({1280, 540});
+    for (const double x : {-318.0, 2238.0}) tapAt({x, 540});
+    EXPECT_EQ(audio.played, (std::vector<std::string>{"tap", "tap"}));
+}
+
 TEST_F(Touches, ADragScrollsAListAndIsNoTapOnItsRow) {
     const TableView list = addList();
     drag({500, 650}, {500, 350});

@@ -29,6 +29,16 @@ TEST_F(Splash, ShowsTheLogoForHalfASecondAndUntilTheLoginIsThrough) {
     EXPECT_EQ(sceneName(), scene::LOBBY);
 }
 
+TEST_F(Splash, NeverLeadsToTheLobbyOnceAnotherSceneHasComeUp) {
+    server.once("user_account", Fault::delayAnswer(1s));
+    start();
+    game().scenes.define("elsewhere", [] { return std::make_unique<Scene>(); });
+    advance(600ms);
+    game().scenes.gotoScene("elsewhere");
+    advance(3s);
+    EXPECT_EQ(sceneName(), "elsewhere");
+}
+
 TEST_F(Splash, WaitsOnTheOfferOfANewVersionUntilItIsSkipped) {
     server.once("system_check_version", Fault::answer(Json::object({{"has_new_version", "true"}})));
     start();
