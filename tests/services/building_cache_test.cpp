@@ -33,6 +33,11 @@ TEST_F(CachedVillage, TakesWhatCanBeReadAndIsThereAfterARestart) {
 
     advance(120s);
     EXPECT_EQ(announcements, 1);
+
+    // Only the save announces an answer that does not list the upgrades.
+    game().buildings.cacheBuildingInfo(Json::object());
+    advance(3s);
+    EXPECT_EQ(announcements, 2);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void BuildingCache::cacheBuildingInfo(const Json& info) {
     Buildings buildings = cached();
     buildings.update(info, context_.scheduler.now());
     player_.updateBuildingCache(buildings);
-    watchUpgrades();
+    // Without a list the upgrades are those already watched, and an ended watch stays ended.
+    if (!info["upgrading_buildings"].isNothing()) watchUpgrades();
 }
 
 bool BuildingCache::hasBuildingDone() const {
