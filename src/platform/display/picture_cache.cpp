@@ -65,6 +65,8 @@ std::optional<Picture> PictureCache::download(const std::filesystem::path& file)
     if (size.isEmpty() || std::max(size.width(), size.height()) > LARGEST_DOWNLOAD) {
         return std::nullopt;
     }
+    // A download cut short still tells its size, but would paint as nothing.
+    if (reader.read().isNull()) return std::nullopt;
     // The file may have held another picture before.
     for (const Key& key : images_.keys()) {
         if (key.picture.path == path) images_.remove(key);

@@ -32,6 +32,7 @@ public:
     std::optional<Picture> findAsset(std::string_view path);
     /// Throws std::runtime_error when there is none.
     Picture asset(std::string_view path);
+    /// None unless the file holds a whole picture of a sensible size.
     std::optional<Picture> download(const std::filesystem::path& file);
 
     QImage resampled(const Picture& picture, QSize size, QRgb tint);

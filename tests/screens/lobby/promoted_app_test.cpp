@@ -89,6 +89,7 @@ TEST(PromotedApp, ShowsNothingWhenThereIsNothingSoundToShow) {
         {"a local file", "Android", HttpResponse{.body = listWith("file:///etc/b.png")}, icon},
         {"no icon", "Android", list, HttpResponse{404, icon.body}},
         {"no picture", "Android", list, HttpResponse{.body = "text"}},
+        {"a cut picture", "Android", list, HttpResponse{.body = icon.body.substr(0, 100)}},
         {"no store", "Linux", list, icon},
     };
     for (const auto& test : cases) {
