@@ -15,10 +15,10 @@ BuildingCache::BuildingCache(const Context& context, MjPlayerInfo& player)
 void BuildingCache::cacheBuildingInfo(const Json& info) {
     if (info.isNothing()) return;
     Buildings buildings = cached();
-    buildings.update(info, context_.scheduler.now());
+    const bool listsUpgrades = buildings.update(info, context_.scheduler.now());
     player_.updateBuildingCache(buildings);
     // Without a list the upgrades are those already watched, and an ended watch stays ended.
-    if (!info["upgrading_buildings"].isNothing()) watchUpgrades();
+    if (listsUpgrades) watchUpgrades();
 }
 
 bool BuildingCache::hasBuildingDone() const {

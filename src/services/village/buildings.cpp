@@ -42,12 +42,14 @@ const BuildingLevel& Buildings::operator[](BuildingKey key) const {
     return levels_[static_cast<std::size_t>(key)];
 }
 
-void Buildings::update(const Json& info, EpochSeconds now) {
+bool Buildings::update(const Json& info, EpochSeconds now) {
     for (const BuildingKey key : BUILDING_KEYS) {
         readLevel(key, info[buildingId(key) + "_level"], info[buildingId(key) + "_effect"]);
     }
     const Json upgrades = info["upgrading_buildings"];
-    if (!upgrades.isNothing()) readUpgrades(upgrades, "time_left", now);
+    if (upgrades.isNothing()) return false;
+    readUpgrades(upgrades, "time_left", now);
+    return true;
 }
 
 void Buildings::readLevel(BuildingKey key, const Json& level, const Json& effect) {

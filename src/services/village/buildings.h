@@ -42,7 +42,8 @@ public:
     const std::vector<RunningUpgrade>& upgrading() const { return upgrading_; }
 
     /// Takes over what can be read of a server's "building_info", and keeps the rest as it is.
-    void update(const Json& info, EpochSeconds now);
+    /// Returns whether the info listed the running upgrades, which then replace those known.
+    bool update(const Json& info, EpochSeconds now);
 
 private:
     void readLevel(BuildingKey key, const Json& level, const Json& effect);
