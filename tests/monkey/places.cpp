@@ -1,6 +1,9 @@
 #include "monkey/places.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include "core/number_text.h"
 
 #include "screens/match/table/tile_picker.h"
 
@@ -64,6 +67,26 @@ void Places::noteScreen(const Game& game, const std::vector<Sighting>& screen) {
 
 bool Places::areAllReached() const {
     return std::ranges::all_of(visits_, [](const auto& place) { return place.second > 0; });
+}
+
+bool Places::save(const std::filesystem::path& file) const {
+    std::ofstream out(file);
+    for (const auto& [place, visits] : visits_) out << place << '\t' << visits << '\n';
+    return static_cast<bool>(out.flush());
+}
+
+void Places::addSaved(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("there is no " + file.string() + ": did its run fail?");
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        const auto place = visits_.find(std::string_view(line).substr(0, tab));
+        const auto visits = tab == line.npos ? std::nullopt : parseWhole<int>(line.substr(tab + 1));
+        if (place == visits_.end() || !visits) {
+            throw std::runtime_error(file.string() + " names no place in \"" + line + "\"");
+        }
+        place->second += *visits;
+    }
 }
 
 }  // namespace brivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ public:
 
     const std::map<std::string_view, int>& visits() const { return visits_; }
     bool areAllReached() const;
+
+    /// One line a place: its name, a tab and its visits. False when it could not be written.
+    bool save(const std::filesystem::path& file) const;
+    /// Adds the visits that `file` holds. Throws when it cannot be read, or names a place that is
+    /// not one of these.
+    void addSaved(const std::filesystem::path& file);
 
 private:
     std::map<std::string_view, int> visits_;
