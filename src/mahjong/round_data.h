@@ -21,6 +21,9 @@ struct RoundData {
     int extension = 0;
     /// The coins won or lost in this game.
     PerSeat<ExpValue> score;
+    /// The player's coins when the first hand began. Coins gained beside the hands, such as
+    /// rewards, are not in `score`, so they cannot be told from the current coins afterwards.
+    ExpValue playerMoneyBefore;
 
     /// Moves on from a finished hand: the banker keeps the deal after a win or a drawn hand, and
     /// otherwise passes it.

@@ -68,6 +68,29 @@ TEST_F(Native, WithoutAPluginAdsAreSimulatedAndPurchasesFail) {
     EXPECT_THAT(balances, ElementsAre(-1));
 }
 
+TEST_F(Native, AShareGoesToThePluginOrElseToTheSystemsPopup) {
+    std::vector<bool> results;
+    const auto share = [&](const std::string& picture) {
+        game().nimbrasdk.shareMessage("胡了", "牌型︰平胡", picture, [&](const PluginEvent& event) {
+            results.push_back(event.result);
+        });
+    };
+    share("/caches/share_1.jpg");
+    EXPECT_EQ(plugin->calls.back(), "shareMessage 胡了 牌型︰平胡 /caches/share_1.jpg");
+    EXPECT_THAT(device.shares, IsEmpty());
+
+    stop();
+    plugin.reset();
+    relaunch();
+    share("/caches/share_2.jpg");
+    share("");
+    ASSERT_EQ(device.shares.size(), 2);
+    EXPECT_EQ(device.shares[0].message, "牌型︰平胡");
+    EXPECT_EQ(device.shares[0].image, "/caches/share_2.jpg");
+    EXPECT_EQ(device.shares[1].image, "");
+    EXPECT_THAT(results, ElementsAre(false, false));
+}
+
 TEST_F(Native, ASimulatedAdThatStartsAsAnotherEndsIsRewardedToo) {
     stop();
     plugin.reset();

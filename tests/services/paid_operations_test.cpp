@@ -209,6 +209,60 @@ TEST_F(Paying, AnotherErrorLeavesTheTicketForItsOwnScreensNextEntry) {
     EXPECT_EQ(player().getTickets().size(), 1);
 }
 
+/// Two upgrades whose answers were errors, so that their tickets wait for the next entry.
+struct TwoOpenTickets : Paying {
+    TwoOpenTickets() {
+        server.always("building_upgrade", Fault::error("common_1"));
+        upgrade();
+        upgrade();
+        settle();
+        server.heal();
+    }
+    void TestBody() override {}
+
+    /// `statuses` with OLD and NEW standing for the tickets' ids.
+    Json answerWith(std::string statuses) const {
+        const auto tickets = player().getTickets();
+        for (const auto& [name, ticket] :
+             {std::pair("OLD", tickets.at(0)), {"NEW", tickets.at(1)}}) {
+            for (auto at = statuses.find(name); at != std::string::npos; at = statuses.find(name)) {
+                statuses.replace(at, 3, ticket.id);
+            }
+        }
+        return Json::object({{"data", Json::decode(statuses)}});
+    }
+};
+
+TEST(TicketStatus, AnAnswerThatSaysNothingSoundKeepsEveryTicketAsAnErrorDoes) {
+    const struct {
+        const char* name;
+        /// None for a server error.
+        std::optional<std::string> statuses;
+        int refunds;
+    } answers[] = {
+        {"an error", std::nullopt, 0},
+        {"no data", "", 0},
+        {"a list", "[]", 0},
+        {"yes for done", R"({"NEW": {"is_done": "yes"}, "OLD": {"is_done": false}})", 0},
+        {"an entry without its flag", R"({"NEW": {"output": "{}"}})", 0},
+        {"an entry of null", R"({"OLD": null})", 0},
+        {"neither mentioned", "{}", 2},
+        {"one done, one not mentioned", R"({"OLD": {"is_done": true, "output": "{}"}})", 1},
+    };
+    for (const auto& [name, statuses, refunds] : answers) {
+        SCOPED_TRACE(name);
+        TwoOpenTickets run;
+        ASSERT_EQ(run.savedMoney(), START - 2 * COST);
+        run.server.once("ticket_status", statuses ? Fault::answer(run.answerWith(*statuses))
+                                                  : Fault::error("common_1"));
+        run.enter();
+        if (refunds > 0) run.tapText("確定");
+        EXPECT_EQ(run.heard, "failure failure settled ");
+        EXPECT_EQ(run.savedMoney(), START - (2 - refunds) * COST);
+        EXPECT_EQ(run.player().getTickets().size(), refunds > 0 ? 0 : 2);
+    }
+}
+
 TEST_F(Paying, ALateAnswerForASettledTicketPaysNothing) {
     openVault();
     server.once("alliance_collect_money", Fault::delayAnswer(2s));

@@ -24,14 +24,15 @@ Group addPanel(const Group& parent, std::string_view image, Size size, const Exp
     return panel;
 }
 
-Group addPlayerPanel(const Group& parent, const SeatRecord& seat, const ExpValue& total) {
+Group addPlayerPanel(const Group& parent, const SeatRecord& seat, const ExpValue& total,
+                     const ExpValue& moneyBefore) {
     const Group panel = addPanel(parent, "img/oversettle_bg_myinfo.png", {388, 618}, total);
     const auto addLine = [&](const std::string& text, double y, double size, Color color = WHITE) {
         addAlignedText(panel, text, {0, y}, fittedLine(size, 320, color));
     };
     addAlignedText(panel, windLabel(seat), {-155, -255}, fittedLine(36, 200, WHITE, Align::Left));
     addLine(seat.name(), -170, 44);
-    addLine((seat.money() - total).format(), -108, 40, LIGHT_BLUE);
+    addLine(moneyBefore.format(), -108, 40, LIGHT_BLUE);
     addLine("結  算", -15, 36);
     addLine(gainText(total), 48, 56, gainColor(total, LIGHT_BLUE));
     addLine("目 前 總 財 產", 145, 36);
@@ -54,6 +55,7 @@ Group addComputerPanel(const Group& parent, const SeatRecord& seat, const ExpVal
 
 void FinalSettlementScene::build(const Group& centre) {
     score_ = params<FinalSettlementParams>().score;
+    playerMoneyBefore_ = params<FinalSettlementParams>().playerMoneyBefore;
     centre.addImage("img/oversettle_bg_board.png", {1468, 758}).at({0, 20});
     addPanels(centre);
     addButtons(centre.addGroup().at({0, 468}));
@@ -61,7 +63,8 @@ void FinalSettlementScene::build(const Group& centre) {
 
 void FinalSettlementScene::addPanels(const Group& centre) {
     GameManager& seats = game().gameManager;
-    addPlayerPanel(centre, seats.getPlayerBySeatName(SeatName::B), score_[SeatName::B])
+    addPlayerPanel(centre, seats.getPlayerBySeatName(SeatName::B), score_[SeatName::B],
+                   playerMoneyBefore_)
         .at({-270, 40});
     double y = -170;
     for (const SeatName seat : otherSeats(SeatName::B)) {

@@ -20,6 +20,7 @@ private:
     std::string shareMessage() const;
 
     PerSeat<ExpValue> score_;
+    ExpValue playerMoneyBefore_;
 };
 
 }  // namespace brivo

@@ -29,6 +29,7 @@ void HandRouterScene::didHide() {
 
 void HandRouterScene::startFirstHand(RoundData roundData) {
     roundData.isBankerDecided = true;
+    roundData.playerMoneyBefore = game_.player.getMoney();
     game_.scenes.gotoScene(scene::DICE_ROLL,
                            {.params = DiceRollParams{roundData, /*decideBanker=*/true}});
 }
@@ -39,8 +40,9 @@ void HandRouterScene::moveOn(RoundData roundData) {
         return game_.scenes.gotoScene(scene::DICE_ROLL, {.params = DiceRollParams{roundData}});
     }
     game_.scenes.removeScene(scene::FINAL_SETTLEMENT);
-    game_.scenes.gotoScene(scene::FINAL_SETTLEMENT,
-                           {.params = FinalSettlementParams{roundData.score}});
+    game_.scenes.gotoScene(
+        scene::FINAL_SETTLEMENT,
+        {.params = FinalSettlementParams{roundData.score, roundData.playerMoneyBefore}});
 }
 
 }  // namespace brivo

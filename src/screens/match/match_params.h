@@ -26,6 +26,8 @@ struct HandResultParams {
 
 struct FinalSettlementParams {
     PerSeat<ExpValue> score;
+    /// The player's coins when the game began.
+    ExpValue playerMoneyBefore;
 };
 
 }  // namespace brivo

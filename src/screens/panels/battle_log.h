@@ -21,6 +21,8 @@ struct BattleLogLayout {
     double loserAt;
     double plateAt;
     double scoreWidth;
+    /// How long before `now` a hand at `time` was played.
+    std::string (*timeAgo)(EpochSeconds time, EpochSeconds now);
 };
 
 /// The board, centred on the origin of `parent`, and on it the empty list.
@@ -28,6 +30,6 @@ TableView addBattleLogBoard(const Group& parent);
 
 /// Appends a hand to the list, and returns its row.
 Group addBattleLogRow(const TableView& list, const BattleLogLayout& layout,
-                      const HistoryEntry& entry, const std::string& timeAgo);
+                      const HistoryEntry& entry, EpochSeconds now);
 
 }  // namespace brivo

@@ -8,6 +8,18 @@
 namespace brivo {
 namespace {
 
+constexpr std::pair<std::int64_t, const char*> TIME_UNITS[] = {
+    {12 * MONTH, "年前"}, {MONTH, "個月前"}, {DAY, "天前"}, {HOUR, "小時前"}, {MINUTE, "分鐘前"}};
+
+std::string formatTimeAgo(EpochSeconds time, EpochSeconds now) {
+    // The clock may have been put back since the hand was played.
+    const std::int64_t age = std::max<std::int64_t>(now - time, 0);
+    for (const auto& [length, words] : TIME_UNITS) {
+        if (age >= length) return std::to_string(age / length) + words;
+    }
+    return std::to_string(age) + "秒前";
+}
+
 constexpr BattleLogLayout LAYOUT{.rowHeight = 146,
                                  .iconX = 61.5,
                                  .nameWidth = 0.18,
@@ -16,20 +28,8 @@ constexpr BattleLogLayout LAYOUT{.rowHeight = 146,
                                  .kindAt = 0.545,
                                  .loserAt = 0.68,
                                  .plateAt = 0.87,
-                                 .scoreWidth = 200};
-
-constexpr std::pair<std::int64_t, const char*> TIME_UNITS[] = {
-    {12 * MONTH, "年前"}, {MONTH, "個月前"}, {DAY, "天前"}, {HOUR, "小時前"}, {MINUTE, "分鐘前"}};
-
-std::string formatTimeAgo(EpochSeconds time, EpochSeconds now) {
-    if (time == 0) return "很久以前";
-    // The clock may have been put back since the hand was played.
-    const std::int64_t age = std::max<std::int64_t>(now - time, 0);
-    for (const auto& [length, words] : TIME_UNITS) {
-        if (age >= length) return std::to_string(age / length) + words;
-    }
-    return std::to_string(age) + "秒前";
-}
+                                 .scoreWidth = 200,
+                                 .timeAgo = formatTimeAgo};
 
 void riseIntoPlace(const Group& row) {
     const Point place = row.position();
@@ -43,8 +43,7 @@ void BattleLogWindow::create(const Group& view) {
     const TableView list = addBattleLogBoard(view);
     const auto& log = game_.player.getBattleLogs();
     for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
-        const std::string timeAgo = formatTimeAgo(entry->time, game_.scheduler.now());
-        riseIntoPlace(addBattleLogRow(list, LAYOUT, *entry, timeAgo));
+        riseIntoPlace(addBattleLogRow(list, LAYOUT, *entry, game_.scheduler.now()));
     }
     if (log.empty()) view.addText("沒有戰績", {.size = 48, .width = 500});
 }

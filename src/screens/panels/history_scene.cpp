@@ -16,7 +16,8 @@ constexpr BattleLogLayout LAYOUT{.rowHeight = 150,
                                  .kindAt = 0.565,
                                  .loserAt = 0.7,
                                  .plateAt = 0.89,
-                                 .scoreWidth = 250};
+                                 .scoreWidth = 250,
+                                 .timeAgo = time_format::format};
 
 }  // namespace
 
@@ -32,9 +33,7 @@ void HistoryScene::enter() {
     const EpochSeconds now = game().scheduler.now();
     list_.deleteAllRows();
     for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
-        // An entry without a time counts as new.
-        const EpochSeconds time = entry->time == 0 ? now : entry->time;
-        addBattleLogRow(list_, LAYOUT, *entry, time_format::format(time, now));
+        addBattleLogRow(list_, LAYOUT, *entry, now);
     }
     list_.scrollTo(params<Params>().currentPosition);
     noLogText_.setVisible(log.empty());

@@ -108,7 +108,11 @@ void NimbraSdk::contactCS(const std::vector<ContactField>& fields) {
 
 void NimbraSdk::shareMessage(const std::string& title, const std::string& message,
                              const std::string& imagePath, EventHandler callback) {
-    if (await("onShare", std::move(callback))) plugin_->shareMessage(title, message, imagePath);
+    if (await("onShare", std::move(callback))) {
+        return plugin_->shareMessage(title, message, imagePath);
+    }
+    // The system's own popup shares it, which tells nothing of what the player then did.
+    context_.device.showSharePopup(message, imagePath);
 }
 
 void NimbraSdk::reviewApp() {

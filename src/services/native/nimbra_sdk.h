@@ -10,7 +10,8 @@ namespace brivo {
 struct Context;
 
 /// The game's one door to the native services. It turns their events into callbacks, and stands in
-/// for them where there are none: ads are simulated, and purchases and logins fail.
+/// for them where there are none: ads are simulated, purchases and logins fail, and a share goes
+/// to the system's share popup.
 ///
 /// Callbacks are optional and outlive their caller: guard what touches a view.
 class NimbraSdk {

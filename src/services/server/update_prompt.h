@@ -14,7 +14,8 @@ struct Context;
 /// no store.
 void openStorePage(const Context& context, const std::string& storeId);
 
-/// Offers the newer version that the player may also do without.
+/// Offers the newer version that the player may also do without. Its 確定, as that of the demand
+/// below, opens the store page, or on a desktop the game's download link.
 void showUpdatePrompt(const Context& context, Callback onSkip);
 
 /// The demand for a newer version, which the player cannot close.

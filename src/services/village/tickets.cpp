@@ -11,6 +11,14 @@ namespace {
 
 constexpr int ID_LENGTH = 32;
 
+/// Whether the answer says, of every ticket that it mentions, whether it was done. An answer that
+/// does not counts as none: a ticket read as not done is refunded, maybe for work the server did.
+bool isReadable(const Json& statuses, const std::vector<std::string>& ids) {
+    return statuses.isObject() && std::ranges::all_of(ids, [&](const std::string& id) {
+               return !statuses.has(id) || statuses[id]["is_done"].flag().has_value();
+           });
+}
+
 }  // namespace
 
 std::string Tickets::create(const std::string& system, const std::string& action,
@@ -37,6 +45,7 @@ void Tickets::processTicket(const std::string& system, TicketHandler onTicket,
     if (ids.empty()) return onComplete();
 
     const auto settle = [=, this](const Json& answer) {
+        if (!isReadable(answer["data"], ids)) return onComplete();
         for (const std::string& id : ids) {
             const auto ticket = find(id);
             if (!ticket) continue;  // its own answer has come in the meantime

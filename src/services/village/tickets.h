@@ -28,7 +28,8 @@ public:
     void remove(const std::string& id);
 
     /// Asks the server about the tickets of `system`, hands over each, newest first, and drops it.
-    /// When the server gives an error they stay for next time. `onComplete` runs either way.
+    /// When the server gives an error, or an answer that does not say what became of them, they
+    /// stay for next time. `onComplete` runs either way.
     void processTicket(const std::string& system, TicketHandler onTicket, Callback onComplete);
 
     static std::string randomID();

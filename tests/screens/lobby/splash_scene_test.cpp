@@ -64,6 +64,26 @@ TEST_F(Splash, GoesOnAfterAFailedVersionCheckButNotAfterTheDemandToUpdate) {
     EXPECT_EQ(sceneName(), scene::SPLASH);
 }
 
+TEST(UpdateDemand, LeadsToTheStorePageOrOnADesktopToTheDownloadLinkAndStays) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"Android", "market://details?id=newer"},
+        {"iPhone OS", "itms-apps://apps.apple.com/app/idnewer"},
+        {"HTML5", "newer"},
+        {"Linux", "https://brivo.example/brivo"}};
+    for (const auto& [platform, page] : pages) {
+        SCOPED_TRACE(platform);
+        GameDriver run({.system = {.platformName = platform}});
+        run.server.once("system_check_version", Fault::error("common_3", "newer"));
+        run.start();
+        run.advance(5s);
+        run.tapText("確定");
+        run.tapText("確定");
+        EXPECT_EQ(run.device.openedUrls, std::vector<std::string>(2, page));
+        EXPECT_TRUE(run.showsTextWith("我們推出了新版本"));
+        EXPECT_EQ(run.sceneName(), scene::SPLASH);
+    }
+}
+
 TEST_F(Splash, HooksThePluginUpOnceHoweverOftenItIsShown) {
     plugin.emplace();
     launch();

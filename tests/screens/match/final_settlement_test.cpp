@@ -11,7 +11,8 @@ struct FinalSettlementScreen : BetweenHands {
     }
 
     void show() {
-        goTo(scene::FINAL_SETTLEMENT, FinalSettlementParams{{{{12'000, -15'000, 0, 3'000}}}});
+        goTo(scene::FINAL_SETTLEMENT,
+             FinalSettlementParams{{{{12'000, -15'000, 0, 3'000}}}, 28'000});
     }
 };
 

@@ -42,6 +42,29 @@ TEST_F(HandRouter, LeadsThroughSixteenHandsAndAContinuationToTheSettlement) {
     EXPECT_TRUE(showsText("+900")) << "the next game's settlement is built anew";
 }
 
+TEST_F(HandRouter, SettlesWithTheCoinsThatTheGameBeganWithThoughAnAdPaidMore) {
+    player().setMoney(45'000);
+    goTo(scene::HAND_ROUTER);
+    waitFor(scene::TABLE);
+    player().setMoney(45'000 + 7'200);
+    hand.wind = hand.round = 4;
+    hand.score[SeatName::B] = 7'200;
+    const ScoringResult lastHand{.roundData = hand,
+                                 .tileList = {.handList = {19, 20}, .lastTile = 21},
+                                 .playerInfoData = {{{SeatName::R, "", 0, {}, -7'200},
+                                                     {SeatName::T},
+                                                     {SeatName::L},
+                                                     {SeatName::B, "", 52'200, {}, 7'200}}}};
+    goTo(scene::HAND_RESULT, HandResultParams{lastHand, /*shouldReward=*/true});
+    settle();
+    EXPECT_EQ(player().getMoney(), 59'400);
+    tapImage("img/games_next_btn.png");
+    ASSERT_EQ(sceneName(), scene::FINAL_SETTLEMENT);
+    EXPECT_TRUE(showsText("45,000"));
+    EXPECT_TRUE(showsText("+7,200"));
+    EXPECT_TRUE(showsText("59,400"));
+}
+
 TEST_F(HandRouter, StakesAPoorComputerAnewButSendsAPoorPlayerToTheLobby) {
     const HandParams midGame{{.isBankerDecided = true, .wind = 2}};
     seat(SeatName::R).setMoney(4'999);

@@ -104,6 +104,10 @@ TEST_F(BattleLogPanel, TheHistoryScreenShowsTheLogOfEachVisit) {
         EXPECT_EQ(images(WIN).size(), 1);
         tapImage("img/lobby/btn_back.png");
     }
+
+    player().insertHistoryData(HistoryEntry{.isTied = true});
+    openHistory();
+    EXPECT_THAT(row(0), ElementsAre(DRAW, "很久以前", "流局", "0")) << "as in the window";
 }
 
 }  // namespace
