@@ -32,7 +32,10 @@ void startTween(Node& node, const Tween& tween) {
         node.setPose(pose);
     };
     Scheduler& scheduler = node.canvas().scheduler();
-    if (tween.scale) node.scalingUntil = scheduler.elapsed() + tween.duration;
+    if (tween.scale) {
+        node.scalingUntil = scheduler.elapsed() + tween.duration;
+        node.isScaledInSteps = tween.isHalfRate;
+    }
     animate(scheduler, tween.duration, tween.easing, step, tween.onComplete, tween.isHalfRate)
         .addTo(node.tweens);
 }
