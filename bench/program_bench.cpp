@@ -11,6 +11,8 @@ namespace {
 
 constexpr double LAUNCH_TARGET = 800;
 constexpr Point DECLINE_WELCOME_OFFER{805, 765};
+constexpr Point SIGN_IN_TODAY{510, 475};
+constexpr Point DECLINE_DOUBLED_REWARD{805, 725};
 constexpr Point BESIDE_WINDOWS{20, 200};
 
 void launch() {
@@ -29,23 +31,39 @@ void launch() {
     reportLaunches("to the lobby, on a later launch", later);
 }
 
-void leaveAlone() {
-    const TemporaryFolder data;
+/// Signs in, so that the next launch shows the lobby with no window open.
+void playTheFirstLaunch(const TemporaryFolder& data) {
     RunningGame game(data.path());
     game.waitForLobby();
     std::this_thread::sleep_for(1s);
     report({"share of a core under the welcome offer", game.shareOfCore(), "%", 10});
     game.click(DECLINE_WELCOME_OFFER);
     report({"share of a core under the sign-in window", game.shareOfCore(), "%", 10});
+    game.click(SIGN_IN_TODAY);
+    game.click(DECLINE_DOUBLED_REWARD);
     game.click(BESIDE_WINDOWS);
     report({"share of a core in the lobby", game.shareOfCore(), "%", 10});
     report({"resident in the lobby", game.residentMegabytes(), "MB"});
+}
+
+/// Only the start button's pulse moves in the lobby of a player who has signed in today.
+void playALaterLaunch(const TemporaryFolder& data) {
+    RunningGame game(data.path());
+    game.waitForLobby();
+    std::this_thread::sleep_for(1s);
+    report({"share of a core in a returning player's lobby", game.shareOfCore(), "%", 2});
     game.click(SCREEN_CENTRE);
     report({"share of a core under the stage picker", game.shareOfCore(), "%", 10});
     game.click(SCREEN_CENTRE);
     game.waitUntilStill();
     report({"share of a core while the table waits", game.shareOfCore(), "%", 1});
     report({"resident at the first table", game.residentMegabytes(), "MB"});
+}
+
+void leaveAlone() {
+    const TemporaryFolder data;
+    playTheFirstLaunch(data);
+    playALaterLaunch(data);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/display/text_field.h"
 #include "support/framework_driver.h"
 
@@ -45,6 +47,26 @@ TEST_F(Display, ATweenStartsAfterItsDelayAndEndsOnTime) {
     advance(1s);
     EXPECT_EQ(ended, 160ms);
     EXPECT_EQ(dot.position().x, 100);
+}
+
+TEST_F(Display, AHalfRateTweenStepsThroughTheSameFewValuesWheneverItStarts) {
+    std::set<double> passed;
+    for (const Millis start : {0ms, 5ms, 13ms, 29ms}) {
+        SCOPED_TRACE(start.count());
+        advance(start);
+        const Shape dot = view().addCircle(5, WHITE);
+        dot.tween({.duration = 300ms, .x = 100, .isHalfRate = true});
+        int steps = 0;
+        for (Millis waited{}; waited < 320ms; waited += 1ms) {
+            const double before = dot.position().x;
+            advance(1ms);
+            if (dot.position().x != before) ++steps, passed.insert(dot.position().x);
+        }
+        EXPECT_GE(steps, 9);
+        EXPECT_EQ(dot.position().x, 100);
+        dot.remove();
+    }
+    EXPECT_EQ(passed.size(), 10);  // one for each pair of frames, and the end
 }
 
 TEST_F(Display, TheVisibleAreaGrowsOnOneAxisAndPinnedObjectsFollow) {

@@ -119,6 +119,7 @@ void Canvas::resizeEvent(QResizeEvent* event) {
 
 void Canvas::paintEvent(QPaintEvent* event) {
     ++paintCount_;
+    lastPainted_ = event->region().boundingRect();
     QGraphicsView::paintEvent(event);
 }
 

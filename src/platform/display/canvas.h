@@ -25,6 +25,8 @@ public:
     const Rect& visibleArea() const { return visibleArea_; }
     double pixelsPerUnit() const { return root_.pose().xScale * devicePixelRatio(); }
     int paintCount() const { return paintCount_; }
+    /// The box around the last paint, in the window's coordinates.
+    QRect lastPainted() const { return lastPainted_; }
 
     /// A depth above every one given out before.
     double nextDepth() { return ++depth_; }
@@ -66,6 +68,7 @@ private:
     Rect visibleArea_;
     double depth_ = 0;
     int paintCount_ = 0;
+    QRect lastPainted_;
     std::vector<std::shared_ptr<void>> pending_;
     Disposable sweep_;
 };

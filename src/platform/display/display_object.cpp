@@ -22,8 +22,6 @@ void changePose(Node* node, Change change) {
 
 void startTween(Node& node, const Tween& tween) {
     const auto step = [&node, tween, from = node.pose(), alpha = node.opacity()](double progress) {
-        const bool isOddFrame = node.canvas().scheduler().elapsed() / Scheduler::FRAME % 2 != 0;
-        if (tween.isHalfRate && isOddFrame && progress < 1) return;
         Pose pose = node.pose();
         if (tween.x) pose.position.x = std::lerp(from.position.x, *tween.x, progress);
         if (tween.y) pose.position.y = std::lerp(from.position.y, *tween.y, progress);
@@ -34,8 +32,12 @@ void startTween(Node& node, const Tween& tween) {
         node.setPose(pose);
     };
     Scheduler& scheduler = node.canvas().scheduler();
-    if (tween.scale) node.scalingUntil = scheduler.elapsed() + tween.duration;
-    animate(scheduler, tween.duration, tween.easing, step, tween.onComplete).addTo(node.tweens);
+    if (tween.scale) {
+        node.scalingUntil = scheduler.elapsed() + tween.duration;
+        node.isScaledInSteps = tween.isHalfRate;
+    }
+    animate(scheduler, tween.duration, tween.easing, step, tween.onComplete, tween.isHalfRate)
+        .addTo(node.tweens);
 }
 
 }  // namespace

@@ -13,9 +13,19 @@ int wholePixels(double length) {
     return static_cast<int>(std::ceil(length - 0.01));
 }
 
+QSize sizeOf(const QRectF& box, double across, double down) {
+    return {wholePixels(box.width() * across), wholePixels(box.height() * down)};
+}
+
 void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
     const QPoint corner = enterDeviceGrid(painter, box).topLeft();
     painter.drawImage(corner, pixels);
+}
+
+void drawSmoothly(QPainter& painter, const QRectF& box, const QImage& pixels) {
+    // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(box, pixels);
 }
 
 }  // namespace
@@ -31,21 +41,25 @@ void ImageNode::setTint(QRgb tint) {
 void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QTransform device = painter->deviceTransform();
     const QRectF box = boundingRect();
+    const double unscaled = canvas().pixelsPerUnit();
+    const QSize plain = sizeOf(box, unscaled, unscaled);
+    const QSize exact =
+        sizeOf(box, std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    if (plain.isEmpty() || exact.isEmpty()) return;
 
+    PictureCache& pictures = canvas().pictures();
+    const Scaling scaling = this->scaling();
     // While a tween changes the size on every frame, one copy at the unscaled size serves them all.
-    const bool isScaling = isBeingScaled();
-    const double across =
-        isScaling ? canvas().pixelsPerUnit() : std::hypot(device.m11(), device.m12());
-    const double down =
-        isScaling ? canvas().pixelsPerUnit() : std::hypot(device.m21(), device.m22());
-    const QSize size(wholePixels(box.width() * across), wholePixels(box.height() * down));
-    if (size.isEmpty()) return;
-
-    const QImage pixels = canvas().pictures().resampled(picture_, size, tint_);
-    if (isUpright(device) && !isScaling) return blit(*painter, box, pixels);
-    // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(box, pixels);
+    if (scaling == Scaling::Gliding) {
+        return drawSmoothly(*painter, box, pictures.resampled(picture_, plain, tint_));
+    }
+    // A pulse comes back to each of its steps, so each is kept at its own size. Made from the
+    // unscaled copy, a step costs a fraction of decoding the file again.
+    const QImage pixels = scaling == Scaling::Stepping
+                              ? pictures.resampled(picture_, exact, tint_, plain)
+                              : pictures.resampled(picture_, exact, tint_);
+    if (!isUpright(device)) return drawSmoothly(*painter, box, pixels);
+    blit(*painter, box, pixels);
 }
 
 SnapshotNode::SnapshotNode(Canvas& canvas, QImage pixels)

@@ -69,9 +69,13 @@ void Node::setBox(Size box) {
     placeWithAncestors();
 }
 
-bool Node::isBeingScaled() const {
-    return canvas_.scheduler().elapsed() < scalingUntil ||
-           (parentNode() && parentNode()->isBeingScaled());
+Scaling Node::scaling() const {
+    Scaling own = Scaling::None;
+    if (canvas_.scheduler().elapsed() < scalingUntil) {
+        own = isScaledInSteps ? Scaling::Stepping : Scaling::Gliding;
+    }
+    // In a group that glides, every size is a passing one.
+    return parentNode() ? std::max(own, parentNode()->scaling()) : own;
 }
 
 std::optional<QRectF> Node::findExtent() const {

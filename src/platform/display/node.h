@@ -31,6 +31,10 @@ inline Rect fromQt(const QRectF& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+/// How a tween changes the scale: in steps that a pulse comes back to again and again, or on every
+/// frame to sizes that will not come again.
+enum class Scaling { None, Stepping, Gliding };
+
 struct Pose {
     Point position;
     std::optional<Anchor> anchor;
@@ -69,7 +73,8 @@ public:
     void setBox(Size box);
     /// Its own box, or the union of its children's.
     QRectF extent() const { return findExtent().value_or(QRectF()); }
-    bool isBeingScaled() const;
+    /// Its own, or that of a group around it.
+    Scaling scaling() const;
     /// Whether it hides what lies behind its box, but for the rim.
     virtual bool isOpaque() const { return false; }
 
@@ -82,7 +87,9 @@ public:
     std::vector<Callback> tapHandlers;
     std::vector<TouchHandler> touchHandlers;
 
+    /// Until then a tween changes its scale, in steps if `isScaledInSteps`.
     Millis scalingUntil{};
+    bool isScaledInSteps = false;
     std::vector<std::shared_ptr<void>> companions;
     CompositeDisposable tweens;
     CompositeDisposable kept;

@@ -75,11 +75,27 @@ std::optional<Picture> PictureCache::download(const std::filesystem::path& file)
 }
 
 QImage PictureCache::resampled(const Picture& picture, QSize size, QRgb tint) {
-    const Key key{picture, size, tint};
-    if (const QImage* kept = images_.object(key)) return *kept;
+    return kept({picture, size, tint}, [&] {
+        QImage image =
+            original(picture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (tint != NO_TINT) multiply(image, tint);
+        return image;
+    });
+}
 
-    QImage image = original(picture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (tint != NO_TINT) multiply(image, tint);
+QImage PictureCache::resampled(const Picture& picture, QSize size, QRgb tint, QSize near) {
+    if (size == near) return resampled(picture, size, tint);
+    return kept({picture, size, tint}, [&] {
+        return resampled(picture, near, tint)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+}
+
+template <typename Make>
+QImage PictureCache::kept(const Key& key, Make make) {
+    if (const QImage* image = images_.object(key)) return *image;
+    const QImage image = make();
+    ++madeCount_;
     images_.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -36,6 +36,11 @@ public:
     std::optional<Picture> download(const std::filesystem::path& file);
 
     QImage resampled(const Picture& picture, QSize size, QRgb tint);
+    /// The same, made from the copy at `near` if it has to be made: scaling a copy of nearly the
+    /// right size takes a fraction of the time that decoding the file does.
+    QImage resampled(const Picture& picture, QSize size, QRgb tint, QSize near);
+    /// How many copies it has made.
+    int madeCount() const { return madeCount_; }
 
     /// Forgets what was made for another window size, and keeps about four screens from now on.
     void resetFor(QSize screenPixels);
@@ -52,6 +57,8 @@ private:
         }
     };
 
+    template <typename Make>
+    QImage kept(const Key& key, Make make);
     QImage original(const Picture& picture);
     QString fileOf(const QString& path) const;
 
@@ -60,6 +67,7 @@ private:
     QCache<Key, QImage> images_;
     /// A picture that is shown in pieces stays decoded, since its other pieces will follow.
     QCache<QString, QImage> wholes_;
+    int madeCount_ = 0;
 };
 
 }  // namespace brivo

@@ -89,6 +89,14 @@ int StageProbe::paintCount() const {
     return canvas_.paintCount();
 }
 
+Rect StageProbe::lastPainted() const {
+    return fromQt(canvas_.root().mapRectFromScene(QRectF(canvas_.lastPainted())));
+}
+
+int StageProbe::picturesMade() const {
+    return canvas_.pictures().madeCount();
+}
+
 Color StageProbe::colorAt(Point position) {
     const QPoint pixel = canvas_.root().mapToScene(toQt(position)).toPoint();
     return colorOf(canvas_.grab({pixel, QSize(1, 1)}).toImage().pixelColor(0, 0));

@@ -43,6 +43,10 @@ public:
     /// Lets the window system catch up, which paints what has changed.
     void flush();
     int paintCount() const;
+    /// The box around all that the last paint covered.
+    Rect lastPainted() const;
+    /// How many copies of pictures at a size of their own have been made.
+    int picturesMade() const;
     Color colorAt(Point position);
     void saveScreenshot(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "platform/display/tween.h"
 
 #include <QEasingCurve>
+#include <utility>
 
 namespace brivo {
 namespace {
@@ -29,13 +30,17 @@ QEasingCurve curveOf(Easing easing) {
 }  // namespace
 
 Disposable animate(Scheduler& scheduler, Millis duration, Easing easing,
-                   std::function<void(double)> step, Callback done) {
+                   std::function<void(double)> step, Callback done, bool isHalfRate) {
     auto animation = std::make_shared<Animation>();
     if (duration > 0ms) {
         const Millis start = scheduler.elapsed();
-        animation->frames = scheduler.eachFrame([=, &scheduler, curve = curveOf(easing)] {
-            step(curve.valueForProgress((scheduler.elapsed() - start) * 1.0 / duration));
-        });
+        const Millis stride = isHalfRate ? 2 * Scheduler::FRAME : 1ms;
+        animation->frames =
+            scheduler.eachFrame([=, &scheduler, curve = curveOf(easing), reached = 0ms]() mutable {
+                const Millis since = (scheduler.elapsed() - start) / stride * stride;
+                if (isHalfRate && since == std::exchange(reached, since)) return;
+                step(curve.valueForProgress(since * 1.0 / duration));
+            });
     }
     // The end has a timer of its own, so that what follows it does not wait for a frame.
     animation->end = scheduler.after(duration, [=, &finished = *animation] {

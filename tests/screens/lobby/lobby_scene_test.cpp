@@ -58,6 +58,43 @@ TEST_F(Lobby, PulsesOnlyWhileItIsShown) {
     EXPECT_NE(findImage(START).bounds.width, width);
 }
 
+TEST_F(Lobby, RepaintsOnlyTheStartButtonAndKeepsEachStepOfItsPulse) {
+    const Point centre = findImage(START).bounds.centre();
+    Point reach;  // how far from the button's centre the paints went
+    const auto watch = [&](Millis duration) {
+        for (Millis passed{}; passed < duration; passed += Scheduler::FRAME) {
+            advance(Scheduler::FRAME);
+            probe.flush();
+            const Rect area = probe.lastPainted();
+            reach.x = std::max({reach.x, centre.x - area.left, area.right() - centre.x});
+            reach.y = std::max({reach.y, centre.y - area.top, area.bottom() - centre.y});
+        }
+    };
+    watch(1s);  // from its first swell to every step that it comes back to
+    const int made = probe.picturesMade();
+    const int paints = probe.paintCount();
+    reach = {};
+    watch(3s);
+    EXPECT_GT(probe.paintCount() - paints, 80);
+    EXPECT_EQ(probe.picturesMade(), made);
+    // Half the button's size at its largest, and a rim that smoothing may touch.
+    EXPECT_LE(reach.x, 250 * 1.05 + 4);
+    EXPECT_LE(reach.y, 185 * 1.05 + 4);
+
+    // Each step looks just as the button does when it stands still at that size.
+    const auto diagonal = [&] {
+        std::vector<Color> colors;
+        const Rect box = findImage(START).bounds;
+        for (double share = 0; share <= 1; share += 0.02) {
+            colors.push_back(probe.colorAt(box.at({share, share})));
+        }
+        return colors;
+    };
+    const std::vector<Color> pulsing = diagonal();
+    findImage(START).object.cancelTweens();
+    EXPECT_EQ(diagonal(), pulsing);
+}
+
 TEST_F(Lobby, MarksTheAllianceWhileItsVaultOrARequestWaits) {
     const std::pair<const char*, bool> visits[] = {
         {R"({"alliance_request_info": [], "next_collect_time_left": "600"})", false},
