@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include "platform/display/node.h"
 #include "platform/display/text_field.h"
 #include "support/framework_driver.h"
 
@@ -7,6 +10,16 @@ namespace brivo {
 namespace {
 
 class Display : public testing::Test, public FrameworkDriver {};
+
+/// Paints a rim beyond its box, which no repaint of the box covers.
+class Smear : public Node {
+public:
+    explicit Smear(Canvas& canvas) : Node(canvas, {40, 40}) {}
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->fillRect(boundingRect().adjusted(-30, -30, 30, 30), Qt::red);
+    }
+};
 
 TEST_F(Display, AnAnchoredGroupStaysOneBlockAsItsChildrenChange) {
     const Group block = view().addGroup().anchored(BOTTOM_RIGHT).scaled(2).at({500, 400});
@@ -126,6 +139,14 @@ TEST_F(Display, OnlyWhatIsOpaqueAndLargerCoversAnObject) {
     EXPECT_TRUE(button.isCovered());
     panel.setAlpha(0.5);
     EXPECT_FALSE(button.isCovered());
+}
+
+TEST_F(Display, TheCheckOfPaintingFindsWhatNoRepaintCovers) {
+    DisplayObject(view().node()->add<Smear>()).setPosition({500, 500});
+    const auto area = probe.findUnpaintedArea();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->bounds, (Rect{450, 450, 100, 100}));
+    EXPECT_THROW(checkPainting(), std::runtime_error);
 }
 
 TEST_F(Display, AMissingImageOrFrameIsAnError) {
