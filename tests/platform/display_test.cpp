@@ -141,6 +141,39 @@ TEST_F(Display, OnlyWhatIsOpaqueAndLargerCoversAnObject) {
     EXPECT_FALSE(button.isCovered());
 }
 
+TEST_F(Display, WhatTurnsClearOrComesBackIsRepaintedWhereItWasAndWhereItIs) {
+    view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).fillingScreen();
+    const Shape veil = view().addRect({600, 400}, grey(0, 0.5)).at({400, 300});
+    const Shape hitArea = view().addHitArea({300, 200}).at({1300, 300});
+    const Image picture = view().addImage("img/dice.png", {350, 175}).at({400, 800});
+    const Text label = view().addText("翠竹牌局", {.size = 80}).at({1200, 700});
+    const Group group = view().addGroup().at({1500, 800});
+    group.addRect({200, 200}, WHITE);
+    group.addText("局", {.size = 80, .color = BLACK});
+
+    const auto fadeTo = [](const DisplayObject& object) {
+        return [object](bool isShown) { object.setAlpha(isShown ? 1 : 0); };
+    };
+    const std::tuple<const char*, DisplayObject, std::function<void(bool)>> changes[] = {
+        {"a shape's fill", veil, [&](bool isShown) { veil.setFill(grey(0, isShown ? 0.5 : 0)); }},
+        {"a hit area's fill", hitArea,
+         [&](bool isShown) { hitArea.setFill(isShown ? WHITE : CLEAR); }},
+        {"a shape's alpha", veil, fadeTo(veil)},
+        {"an image's alpha", picture, fadeTo(picture)},
+        {"a text's alpha", label, fadeTo(label)},
+        {"a group's alpha", group, fadeTo(group)},
+    };
+    for (const auto& [name, object, show] : changes) {
+        SCOPED_TRACE(name);
+        for (const bool isShown : {false, true, false, true}) {
+            // Moved in the same frame, it was painted elsewhere than it now lies.
+            object.setPosition(object.position() + Point{isShown ? -40.0 : 60.0, 30});
+            show(isShown);
+            EXPECT_NO_THROW(checkPainting());
+        }
+    }
+}
+
 TEST_F(Display, TheCheckOfPaintingFindsWhatNoRepaintCovers) {
     DisplayObject(view().node()->add<Smear>()).setPosition({500, 500});
     const auto area = probe.findUnpaintedArea();
