@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "platform/display/node.h"
 #include "platform/display/text_field.h"
@@ -171,6 +172,29 @@ TEST_F(Display, WhatTurnsClearOrComesBackIsRepaintedWhereItWasAndWhereItIs) {
             show(isShown);
             EXPECT_NO_THROW(checkPainting());
         }
+    }
+}
+
+TEST_F(Display, WhatLiesOffTheGridLooksTheSameWhenAPartOfItIsRepainted) {
+    view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).fillingScreen();
+    const Image turned = view().addImage("img/dice.png", {350, 175}).at({400, 300}).rotated(90);
+    const Shape line = view().addLine({900, 200}, {1300, 500}, 6, WHITE);
+    const Image swelling = view().addImage("img/dice.png", {350, 175}).at({400, 800});
+    swelling.tween({.duration = 1s, .scale = 1.5});
+    const Text label = view().addText("翠竹牌局", {.size = 60, .outline = Outline{3}});
+    label.setPosition({1300, 800});
+    advance(100ms);
+    checkPainting();
+    // Its picture is moved by whole pixels, and then dropped, as when room is short.
+    label.setPosition({1300.4, 800.3});
+    checkPainting();
+    QPixmapCache::clear();
+
+    const Shape spot = view().addRect({30, 30}, grey(0, 0.5));
+    for (const DisplayObject& object :
+         std::initializer_list<DisplayObject>{turned, line, swelling, label}) {
+        spot.setPosition(object.contentBounds().centre());
+        EXPECT_NO_THROW(checkPainting());
     }
 }
 

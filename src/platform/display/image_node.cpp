@@ -43,9 +43,11 @@ void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 
     const QImage pixels = canvas().pictures().resampled(picture_, size, tint_);
     if (isUpright(device) && !isScaling) return blit(*painter, box, pixels);
-    // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(box, pixels);
+    drawOffGrid(*painter, box, [&box, &pixels](QPainter& onGrid) {
+        // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
+        onGrid.setRenderHint(QPainter::SmoothPixmapTransform);
+        onGrid.drawImage(box, pixels);
+    });
 }
 
 SnapshotNode::SnapshotNode(Canvas& canvas, QImage pixels)
