@@ -198,6 +198,17 @@ TEST_F(Display, WhatLiesOffTheGridLooksTheSameWhenAPartOfItIsRepainted) {
     }
 }
 
+TEST_F(Display, APictureIsDrawnFinelyAgainWhenItsScalingIsCancelled) {
+    const Group button = view().addGroup().at(SCREEN_CENTRE);
+    button.addImage("img/dice.png", {350, 175});
+    button.tween({.duration = 1s, .scale = 1.5});
+    advance(100ms);
+    checkPainting();
+    button.cancelTweens();
+    view().addRect({10, 10}, WHITE).at({100, 100});
+    EXPECT_NO_THROW(checkPainting());
+}
+
 TEST_F(Display, TheCheckOfPaintingFindsWhatNoRepaintCovers) {
     DisplayObject(view().node()->add<Smear>()).setPosition({500, 500});
     const auto area = probe.findUnpaintedArea();

@@ -34,8 +34,16 @@ void startTween(Node& node, const Tween& tween) {
         node.setPose(pose);
     };
     Scheduler& scheduler = node.canvas().scheduler();
-    if (tween.scale) node.scalingUntil = scheduler.elapsed() + tween.duration;
-    animate(scheduler, tween.duration, tween.easing, step, tween.onComplete).addTo(node.tweens);
+    Callback done = tween.onComplete;
+    if (tween.scale) {
+        node.scaleUntil(scheduler.elapsed() + tween.duration);
+        // Its pictures, drawn roughly while they were being scaled, are drawn finely from now on.
+        done = [&node, onComplete = tween.onComplete] {
+            if (!node.isBeingScaled()) node.repaintAll();
+            if (onComplete) onComplete();
+        };
+    }
+    animate(scheduler, tween.duration, tween.easing, step, std::move(done)).addTo(node.tweens);
 }
 
 }  // namespace
@@ -189,7 +197,7 @@ void DisplayObject::tween(Tween tween) const {
 void DisplayObject::cancelTweens() const {
     if (Node* node = this->node()) {
         node->tweens.clear();
-        node->scalingUntil = {};
+        node->stopScaling();
     }
 }
 

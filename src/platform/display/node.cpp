@@ -70,8 +70,19 @@ void Node::setBox(Size box) {
 }
 
 bool Node::isBeingScaled() const {
-    return canvas_.scheduler().elapsed() < scalingUntil ||
+    return canvas_.scheduler().elapsed() < scalingUntil_ ||
            (parentNode() && parentNode()->isBeingScaled());
+}
+
+void Node::stopScaling() {
+    const bool wasScaled = isBeingScaled();
+    scalingUntil_ = {};
+    if (wasScaled && !isBeingScaled()) repaintAll();
+}
+
+void Node::repaintAll() {
+    update();
+    for (Node* child : childNodes()) child->repaintAll();
 }
 
 std::optional<QRectF> Node::findExtent() const {

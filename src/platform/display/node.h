@@ -69,7 +69,13 @@ public:
     void setBox(Size box);
     /// Its own box, or the union of its children's.
     QRectF extent() const { return findExtent().value_or(QRectF()); }
+    /// While it, or a group that holds it, is being scaled, its pictures are drawn roughly.
     bool isBeingScaled() const;
+    void scaleUntil(Millis end) { scalingUntil_ = end; }
+    /// Ends the scaling early. What is then drawn finely is repainted.
+    void stopScaling();
+    /// Has it and all below it painted anew, when something that their painting follows changes.
+    void repaintAll();
     /// Whether it hides what lies behind its box, but for the rim.
     virtual bool isOpaque() const { return false; }
 
@@ -82,7 +88,6 @@ public:
     std::vector<Callback> tapHandlers;
     std::vector<TouchHandler> touchHandlers;
 
-    Millis scalingUntil{};
     std::vector<std::shared_ptr<void>> companions;
     CompositeDisposable tweens;
     CompositeDisposable kept;
@@ -99,6 +104,7 @@ private:
     std::shared_ptr<Node> self_{this, [](Node*) {}};
     Pose pose_;
     std::optional<QRectF> box_;
+    Millis scalingUntil_{};
 };
 
 }  // namespace brivo
