@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QPixmapCache>
 #include <set>
 
+#include "platform/display/node.h"
 #include "platform/display/text_field.h"
 #include "support/framework_driver.h"
 
@@ -9,6 +12,16 @@ namespace brivo {
 namespace {
 
 class Display : public testing::Test, public FrameworkDriver {};
+
+/// Paints a rim beyond its box, which no repaint of the box covers.
+class Smear : public Node {
+public:
+    explicit Smear(Canvas& canvas) : Node(canvas, {40, 40}) {}
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->fillRect(boundingRect().adjusted(-30, -30, 30, 30), Qt::red);
+    }
+};
 
 TEST_F(Display, AnAnchoredGroupStaysOneBlockAsItsChildrenChange) {
     const Group block = view().addGroup().anchored(BOTTOM_RIGHT).scaled(2).at({500, 400});
@@ -148,6 +161,81 @@ TEST_F(Display, OnlyWhatIsOpaqueAndLargerCoversAnObject) {
     EXPECT_TRUE(button.isCovered());
     panel.setAlpha(0.5);
     EXPECT_FALSE(button.isCovered());
+}
+
+TEST_F(Display, WhatTurnsClearOrComesBackIsRepaintedWhereItWasAndWhereItIs) {
+    view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).fillingScreen();
+    const Shape veil = view().addRect({600, 400}, grey(0, 0.5)).at({400, 300});
+    const Shape hitArea = view().addHitArea({300, 200}).at({1300, 300});
+    const Image picture = view().addImage("img/dice.png", {350, 175}).at({400, 800});
+    const Text label = view().addText("翠竹牌局", {.size = 80}).at({1200, 700});
+    const Group group = view().addGroup().at({1500, 800});
+    group.addRect({200, 200}, WHITE);
+    group.addText("局", {.size = 80, .color = BLACK});
+
+    const auto fadeTo = [](const DisplayObject& object) {
+        return [object](bool isShown) { object.setAlpha(isShown ? 1 : 0); };
+    };
+    const std::tuple<const char*, DisplayObject, std::function<void(bool)>> changes[] = {
+        {"a shape's fill", veil, [&](bool isShown) { veil.setFill(grey(0, isShown ? 0.5 : 0)); }},
+        {"a hit area's fill", hitArea,
+         [&](bool isShown) { hitArea.setFill(isShown ? WHITE : CLEAR); }},
+        {"a shape's alpha", veil, fadeTo(veil)},
+        {"an image's alpha", picture, fadeTo(picture)},
+        {"a text's alpha", label, fadeTo(label)},
+        {"a group's alpha", group, fadeTo(group)},
+    };
+    for (const auto& [name, object, show] : changes) {
+        SCOPED_TRACE(name);
+        for (const bool isShown : {false, true, false, true}) {
+            // Moved in the same frame, it was painted elsewhere than it now lies.
+            object.setPosition(object.position() + Point{isShown ? -40.0 : 60.0, 30});
+            show(isShown);
+            EXPECT_NO_THROW(checkPainting());
+        }
+    }
+}
+
+TEST_F(Display, WhatLiesOffTheGridLooksTheSameWhenAPartOfItIsRepainted) {
+    view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).fillingScreen();
+    const Image turned = view().addImage("img/dice.png", {350, 175}).at({400, 300}).rotated(90);
+    const Shape line = view().addLine({900, 200}, {1300, 500}, 6, WHITE);
+    const Image swelling = view().addImage("img/dice.png", {350, 175}).at({400, 800});
+    swelling.tween({.duration = 1s, .scale = 1.5});
+    const Text label = view().addText("翠竹牌局", {.size = 60, .outline = Outline{3}});
+    label.setPosition({1300, 800});
+    advance(100ms);
+    checkPainting();
+    // Its picture is moved by whole pixels, and then dropped, as when room is short.
+    label.setPosition({1300.4, 800.3});
+    checkPainting();
+    QPixmapCache::clear();
+
+    const Shape spot = view().addRect({30, 30}, grey(0, 0.5));
+    for (const DisplayObject& object :
+         std::initializer_list<DisplayObject>{turned, line, swelling, label}) {
+        spot.setPosition(object.contentBounds().centre());
+        EXPECT_NO_THROW(checkPainting());
+    }
+}
+
+TEST_F(Display, APictureIsDrawnFinelyAgainWhenItsScalingIsCancelled) {
+    const Group button = view().addGroup().at(SCREEN_CENTRE);
+    button.addImage("img/dice.png", {350, 175});
+    button.tween({.duration = 1s, .scale = 1.5});
+    advance(100ms);
+    checkPainting();
+    button.cancelTweens();
+    view().addRect({10, 10}, WHITE).at({100, 100});
+    EXPECT_NO_THROW(checkPainting());
+}
+
+TEST_F(Display, TheCheckOfPaintingFindsWhatNoRepaintCovers) {
+    DisplayObject(view().node()->add<Smear>()).setPosition({500, 500});
+    const auto area = probe.findUnpaintedArea();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->bounds, (Rect{450, 450, 100, 100}));
+    EXPECT_THROW(checkPainting(), std::runtime_error);
 }
 
 TEST_F(Display, AMissingImageOrFrameIsAnError) {

@@ -1,6 +1,9 @@
 #include "support/driver.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,6 +19,17 @@ StageOptions offScreen(Size window) {
     complaint += "; the screen says:";
     for (const std::string& text : texts) complaint += " [" + text + "]";
     throw std::runtime_error(complaint);
+}
+
+std::optional<std::filesystem::path> screenshotFolder() {
+    const char* folder = std::getenv("BRIVO_SCREENSHOTS");
+    return folder ? std::optional<std::filesystem::path>(folder) : std::nullopt;
+}
+
+std::string describe(const Rect& area) {
+    const auto whole = [](double units) { return std::to_string(std::lround(units)); };
+    return whole(area.width) + " x " + whole(area.height) + " at (" + whole(area.left) + ", " +
+           whole(area.top) + ")";
 }
 
 }  // namespace
@@ -113,8 +127,18 @@ void Driver::type(const std::string& text) {
 
 void Driver::screenshot(const std::string& name) {
     probe.flush();
-    if (const char* folder = std::getenv("BRIVO_SCREENSHOTS")) {
-        probe.saveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    if (const auto folder = screenshotFolder()) probe.saveScreenshot(*folder / (name + ".png"));
+}
+
+void Driver::checkPainting() {
+    // Tests run side by side, each in a process of its own.
+    const auto folder = screenshotFolder();
+    const std::string name = "unpainted-" + std::to_string(getpid());
+    if (const auto area = probe.findUnpaintedArea(folder ? *folder / name : "")) {
+        giveUp("the window was left unpainted where " + std::to_string(area->pixels) +
+                   " pixels differ from a fresh rendering, within " + describe(area->bounds) +
+                   (folder ? "; see " + name + "-painted.png and -rendered.png" : ""),
+               texts());
     }
 }
 

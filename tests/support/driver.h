@@ -54,6 +54,9 @@ public:
 
     /// Saves NAME.png into the folder that BRIVO_SCREENSHOTS names; without it, only paints.
     void screenshot(const std::string& name);
+    /// Paints what has changed, and throws if some part of the window then shows what is no longer
+    /// there. With BRIVO_SCREENSHOTS, the pictures of both go into its folder.
+    void checkPainting();
 
     VirtualScheduler scheduler;
     TemporaryFolder dataFolder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 
 // Painting in whole pixels of the device, which is both sharp and fast.
@@ -18,6 +19,28 @@ inline QRect enterDeviceGrid(QPainter& painter, const QRectF& box) {
     painter.setWorldTransform({});
     painter.setWorldTransform(painter.deviceTransform().inverted());
     return {exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1)};
+}
+
+/// Has `draw` paint what lies in `box` off the grid, such as a turned or a scaled picture. Drawn
+/// straight, that comes out a shade different wherever a repaint of a part of it begins; so it is
+/// drawn whole into a picture in device pixels, and a repaint shows the part of that which it
+/// needs.
+template <typename Draw>
+void drawOffGrid(QPainter& painter, const QRectF& box, const Draw& draw) {
+    const QTransform device = painter.deviceTransform();
+    const QRect pixels = device.mapRect(box).toAlignedRect();
+    if (pixels.isEmpty()) return;
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    onPicture.setRenderHints(painter.renderHints());
+    onPicture.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    draw(onPicture);
+    onPicture.end();
+
+    painter.setWorldTransform({});
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    painter.drawImage(pixels.topLeft(), picture);
 }
 
 }  // namespace brivo

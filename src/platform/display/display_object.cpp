@@ -32,11 +32,16 @@ void startTween(Node& node, const Tween& tween) {
         node.setPose(pose);
     };
     Scheduler& scheduler = node.canvas().scheduler();
+    Callback done = tween.onComplete;
     if (tween.scale) {
-        node.scalingUntil = scheduler.elapsed() + tween.duration;
-        node.isScaledInSteps = tween.isHalfRate;
+        node.scaleUntil(scheduler.elapsed() + tween.duration, tween.isHalfRate);
+        // Its pictures, drawn roughly while they were being scaled, are drawn finely from now on.
+        done = [&node, onComplete = tween.onComplete] {
+            if (!node.isBeingScaled()) node.repaintAll();
+            if (onComplete) onComplete();
+        };
     }
-    animate(scheduler, tween.duration, tween.easing, step, tween.onComplete, tween.isHalfRate)
+    animate(scheduler, tween.duration, tween.easing, step, std::move(done), tween.isHalfRate)
         .addTo(node.tweens);
 }
 
@@ -191,7 +196,7 @@ void DisplayObject::tween(Tween tween) const {
 void DisplayObject::cancelTweens() const {
     if (Node* node = this->node()) {
         node->tweens.clear();
-        node->scalingUntil = {};
+        node->stopScaling();
     }
 }
 

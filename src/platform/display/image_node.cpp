@@ -23,9 +23,11 @@ void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
 }
 
 void drawSmoothly(QPainter& painter, const QRectF& box, const QImage& pixels) {
-    // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(box, pixels);
+    drawOffGrid(painter, box, [&box, &pixels](QPainter& onGrid) {
+        // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
+        onGrid.setRenderHint(QPainter::SmoothPixmapTransform);
+        onGrid.drawImage(box, pixels);
+    });
 }
 
 }  // namespace

@@ -71,11 +71,22 @@ void Node::setBox(Size box) {
 
 Scaling Node::scaling() const {
     Scaling own = Scaling::None;
-    if (canvas_.scheduler().elapsed() < scalingUntil) {
-        own = isScaledInSteps ? Scaling::Stepping : Scaling::Gliding;
+    if (canvas_.scheduler().elapsed() < scalingUntil_) {
+        own = isScaledInSteps_ ? Scaling::Stepping : Scaling::Gliding;
     }
     // In a group that glides, every size is a passing one.
     return parentNode() ? std::max(own, parentNode()->scaling()) : own;
+}
+
+void Node::stopScaling() {
+    const bool wasScaled = isBeingScaled();
+    scalingUntil_ = {};
+    if (wasScaled && !isBeingScaled()) repaintAll();
+}
+
+void Node::repaintAll() {
+    update();
+    for (Node* child : childNodes()) child->repaintAll();
 }
 
 std::optional<QRectF> Node::findExtent() const {

@@ -73,8 +73,18 @@ public:
     void setBox(Size box);
     /// Its own box, or the union of its children's.
     QRectF extent() const { return findExtent().value_or(QRectF()); }
-    /// Its own, or that of a group around it.
+    /// Its own, or that of a group around it. While it glides, its pictures are drawn roughly.
     Scaling scaling() const;
+    bool isBeingScaled() const { return scaling() != Scaling::None; }
+    /// Until `end` a tween changes its scale, in steps that come again if `inSteps`.
+    void scaleUntil(Millis end, bool inSteps) {
+        scalingUntil_ = end;
+        isScaledInSteps_ = inSteps;
+    }
+    /// Ends the scaling early. What is then drawn finely is repainted.
+    void stopScaling();
+    /// Has it and all below it painted anew, when something that their painting follows changes.
+    void repaintAll();
     /// Whether it hides what lies behind its box, but for the rim.
     virtual bool isOpaque() const { return false; }
 
@@ -87,9 +97,6 @@ public:
     std::vector<Callback> tapHandlers;
     std::vector<TouchHandler> touchHandlers;
 
-    /// Until then a tween changes its scale, in steps if `isScaledInSteps`.
-    Millis scalingUntil{};
-    bool isScaledInSteps = false;
     std::vector<std::shared_ptr<void>> companions;
     CompositeDisposable tweens;
     CompositeDisposable kept;
@@ -106,6 +113,8 @@ private:
     std::shared_ptr<Node> self_{this, [](Node*) {}};
     Pose pose_;
     std::optional<QRectF> box_;
+    Millis scalingUntil_{};
+    bool isScaledInSteps_ = false;
 };
 
 }  // namespace brivo

@@ -27,11 +27,24 @@ void drawLengthened(QPainter& painter, const QRect& box, const QImage& sample) {
 
 }  // namespace
 
+// A hit area, clear from the start, is left out of every repaint. But Qt forgets where an item was
+// painted once it has no contents, and leaves that place unpainted: so a shape keeps its contents
+// after it has shown something, and draws nothing while it is clear.
+
+ShapeNode::ShapeNode(Canvas& canvas, Size size, const Look& look) : Node(canvas, size) {
+    setLook(look);
+    setFlag(ItemHasNoContents, !showsSomething());
+}
+
 void ShapeNode::setLook(const Look& look) {
     prepareGeometryChange();
     look_ = look;
     sample_ = {};
-    setFlag(ItemHasNoContents, look.fill.alpha == 0 && look.strokeWidth == 0);
+    if (showsSomething()) setFlag(ItemHasNoContents, false);
+}
+
+bool ShapeNode::showsSomething() const {
+    return look_.fill.alpha > 0 || (look_.strokeWidth > 0 && look_.stroke.alpha > 0);
 }
 
 QRectF ShapeNode::boundingRect() const {
@@ -40,9 +53,11 @@ QRectF ShapeNode::boundingRect() const {
 }
 
 void ShapeNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!showsSomething()) return;
     const QTransform device = painter->deviceTransform();
     if (!isUpright(device) || !qFuzzyCompare(device.m11(), device.m22())) {
-        return draw(*painter, extent());
+        return drawOffGrid(*painter, boundingRect(),
+                           [this](QPainter& onGrid) { draw(onGrid, extent()); });
     }
     const QRect box = enterDeviceGrid(*painter, boundingRect());
     if (!box.isEmpty()) drawLengthened(*painter, box, sample(box.size(), device.m11()));

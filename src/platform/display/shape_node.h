@@ -15,7 +15,7 @@ public:
         Color stroke;
     };
 
-    ShapeNode(Canvas& canvas, Size size, const Look& look) : Node(canvas, size) { setLook(look); }
+    ShapeNode(Canvas& canvas, Size size, const Look& look);
 
     const Look& look() const { return look_; }
     void setLook(const Look& look);
@@ -25,6 +25,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
+    bool showsSomething() const;
     void draw(QPainter& painter, const QRectF& box) const;
     /// The shape in the device's pixels, with most of the rows between its corners left out.
     /// Blending this costs far less than drawing a large shape anew for each frame of a fade.

@@ -1,7 +1,10 @@
 #include "platform/display/stage_probe.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <cstring>
+#include <stdexcept>
 
 #include "platform/display/canvas.h"
 #include "platform/display/image_node.h"
@@ -10,6 +13,9 @@
 
 namespace brivo {
 namespace {
+
+/// Of flush(), for a stage that never stops changing.
+constexpr int MOST_PASSES = 50;
 
 Color colorOf(const QColor& color) {
     return {color.redF(), color.greenF(), color.blueF()};
@@ -44,7 +50,68 @@ void collect(Node& node, QRectF clip, std::vector<Sighting>& sightings) {
     for (Node* child : node.childNodes()) collect(*child, clip, sightings);
 }
 
+/// What the window shows: the backing store, which keeps all that painting has left in it. On a
+/// dense screen, the screen's own grabWindow() reads only a part of it.
+const QImage& paintedWindow(Canvas& canvas) {
+    QPaintDevice* device = canvas.backingStore() ? canvas.backingStore()->paintDevice() : nullptr;
+    const auto* window = device && device->devType() == QInternal::Image
+                             ? static_cast<const QImage*>(device)
+                             : nullptr;
+    if (!window || window->size() != canvas.size() * canvas.devicePixelRatio()) {
+        throw std::runtime_error("the window's pixels cannot be read");
+    }
+    return *window;
+}
+
+/// The device pixels in which two pictures of the same size differ in colour, and their number.
+std::pair<QRect, int> findDifference(const QImage& a, const QImage& b) {
+    const auto rowBytes = static_cast<std::size_t>(a.width()) * sizeof(QRgb);
+    QRect around;
+    int pixels = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowOfA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowOfB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(rowOfA, rowOfB, rowBytes) == 0) continue;
+        for (int x = 0; x < a.width(); ++x) {
+            if (((rowOfA[x] ^ rowOfB[x]) & RGB_MASK) == 0) continue;
+            around |= QRect(x, y, 1, 1);
+            ++pixels;
+        }
+    }
+    return {around, pixels};
+}
+
+/// A fresh rendering of the window, or of a part of it, which its count of paints leaves out.
+QPixmap renderAfresh(Canvas& canvas, int& ownPaints, const QRect& part = {{}, QSize(-1, -1)}) {
+    const int before = canvas.paintCount();
+    QPixmap pixels = canvas.grab(part);
+    ownPaints += canvas.paintCount() - before;
+    return pixels;
+}
+
 }  // namespace
+
+/// Counts the scene's deferred work. Every change of an item has the scene look for what to
+/// repaint once the present event is over, even when it then finds nothing.
+class StageProbe::SceneWatch : public QObject {
+public:
+    explicit SceneWatch(QObject& scene) { scene.installEventFilter(this); }
+
+    int count() const { return count_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall) ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+StageProbe::StageProbe(Stage& stage)
+    : canvas_(*stage.canvas_), sceneWatch_(std::make_unique<SceneWatch>(*canvas_.scene())) {}
+
+StageProbe::~StageProbe() = default;
 
 std::vector<Sighting> StageProbe::look(const DisplayObject& group) const {
     const auto [left, top, width, height] = canvas_.visibleArea();
@@ -79,14 +146,19 @@ void StageProbe::resizeWindow(Size size) {
 }
 
 void StageProbe::flush() {
-    // The first pass turns changed items into a region, the second paints it.
+    // A pass paints what the scene found changed in the one before. Until one finds nothing, for
+    // what came in a pass, such as a network's answer, may have changed items again.
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    for (int seen = -1, pass = 0; seen != sceneWatch_->count() && pass < MOST_PASSES; ++pass) {
+        seen = sceneWatch_->count();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(canvas_.scene(), QEvent::MetaCall);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int StageProbe::paintCount() const {
-    return canvas_.paintCount();
+    return canvas_.paintCount() - ownPaints_;
 }
 
 Rect StageProbe::lastPainted() const {
@@ -97,13 +169,56 @@ int StageProbe::picturesMade() const {
     return canvas_.pictures().madeCount();
 }
 
+// A fresh rendering records where each item now lies as painted, so the changes that are still to
+// be painted go first: else the places that they leave would never be repainted.
+
 Color StageProbe::colorAt(Point position) {
+    flush();
     const QPoint pixel = canvas_.root().mapToScene(toQt(position)).toPoint();
-    return colorOf(canvas_.grab({pixel, QSize(1, 1)}).toImage().pixelColor(0, 0));
+    return colorOf(
+        renderAfresh(canvas_, ownPaints_, {pixel, QSize(1, 1)}).toImage().pixelColor(0, 0));
 }
 
 void StageProbe::saveScreenshot(const std::filesystem::path& file) {
-    canvas_.grab().save(QString::fromStdString(file));
+    flush();
+    renderAfresh(canvas_, ownPaints_).save(QString::fromStdString(file));
+}
+
+// Into the picture of the time before: a new one of a whole screen costs more than the rendering.
+const QImage& StageProbe::renderLike(const QImage& painted) {
+    if (!rendering_ || rendering_->size() != painted.size() ||
+        rendering_->format() != painted.format()) {
+        rendering_ = std::make_unique<QImage>(painted.size(), painted.format());
+    }
+    rendering_->setDevicePixelRatio(canvas_.devicePixelRatio());
+    const int before = canvas_.paintCount();
+    static_cast<QWidget&>(canvas_).render(rendering_.get());
+    ownPaints_ += canvas_.paintCount() - before;
+    return *rendering_;
+}
+
+StageProbe::Moment StageProbe::now() const {
+    return {paintCount(), sceneWatch_->count()};
+}
+
+std::optional<UnpaintedArea> StageProbe::findUnpaintedArea(const std::filesystem::path& evidence) {
+    flush();
+    // Unless something was painted or changed since, the window still agrees.
+    if (agreed_ == now()) return std::nullopt;
+    const QImage& painted = paintedWindow(canvas_);
+    const QImage& rendered = renderLike(painted);
+    const auto [pixels, count] = findDifference(painted, rendered);
+    if (count == 0) {
+        agreed_ = now();
+        return std::nullopt;
+    }
+    if (!evidence.empty()) {
+        painted.save(QString::fromStdString(evidence.string() + "-painted.png"));
+        rendered.save(QString::fromStdString(evidence.string() + "-rendered.png"));
+    }
+    const QRectF onScreen(QPointF(pixels.topLeft()) / canvas_.devicePixelRatio(),
+                          QSizeF(pixels.size()) / canvas_.devicePixelRatio());
+    return UnpaintedArea{fromQt(canvas_.root().mapRectFromScene(onScreen)), count};
 }
 
 }  // namespace brivo

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/display/device_grid.h"
+
 namespace brivo {
 namespace {
 
@@ -88,16 +90,36 @@ Size TextNode::breakLines() {
     return {width, layout_.lineCount() * lineHeight};
 }
 
+// Qt keeps a picture of the text, whose corner lies on the whole pixel nearest to the corner of
+// its bounds, and moves it along by whole pixels. Drawn again, after the picture has been dropped
+// for room, the text must come out the same: so it starts a whole number of device pixels from that
+// pixel, however far the bounds are from it, and the painter moves by those whole pixels alone.
+QPointF TextNode::enterCacheGrid(QPainter& painter) const {
+    const QPointF origin = extent().topLeft();
+    const QTransform world = painter.worldTransform();
+    const QTransform device = painter.deviceTransform();
+    if (!isUpright(device)) return origin;
+    const QPointF corner = world.map(boundingRect().topLeft());
+    const QPointF withCorner = world.map(origin) - corner + QPointF(corner.toPoint());
+    const QPoint start = device.map(world.inverted().map(withCorner)).toPoint();
+    painter.setWorldTransform({});
+    painter.setWorldTransform(
+        QTransform::fromTranslate(start.x(), start.y()).scale(device.m11(), device.m22()) *
+        painter.deviceTransform().inverted());
+    return {};
+}
+
 QRectF TextNode::boundingRect() const {
     const double margin = OVERHANG * style_.size + (style_.outline ? style_.outline->width : 0);
     return extent().adjusted(-margin, -margin, margin, margin);
 }
 
 void TextNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QPointF origin = enterCacheGrid(*painter);
     const auto draw = [&](Color color, QPointF offset) {
         if (color.alpha == 0) return;
         painter->setPen(toQt(color));
-        layout_.draw(painter, extent().topLeft() + offset);
+        layout_.draw(painter, origin + offset);
     };
     if (const auto& outline = style_.outline) {
         for (int degrees = 0; degrees < 360; degrees += 45) {

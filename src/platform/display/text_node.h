@@ -23,6 +23,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
+    /// Returns where the text starts from then on.
+    QPointF enterCacheGrid(QPainter& painter) const;
     void fitToWidth(QString& text, QFont& font) const;
     Size breakLines();
 
