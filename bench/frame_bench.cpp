@@ -20,7 +20,7 @@ DisplayObject addTiles(const Group& view) {
 }
 
 void oneTileMoves() {
-    FrameworkDriver driver;
+    FrameworkDriver driver(MEASURED);
     const DisplayObject tile = addTiles(driver.view());
     driver.probe.flush();
     Timings frames;
@@ -31,7 +31,7 @@ void oneTileMoves() {
 }
 
 void theWholeScreenFades() {
-    FrameworkDriver driver;
+    FrameworkDriver driver(MEASURED);
     addTiles(driver.view());
     driver.probe.flush();
     Timings frames;

@@ -18,7 +18,7 @@ void buildTable(TableDriver& driver) {
 void theFirstTableIsBuilt() {
     Timings tables;
     while (tables.count() < 5) {
-        TableDriver driver;
+        TableDriver driver(MEASURED);
         driver.launchToQuietLobby();
         driver.probe.flush();
         tables.measure([&] { buildTable(driver); });
@@ -58,7 +58,7 @@ int main() {
     using namespace brivo;
     printHeading("The table (median)");
     theFirstTableIsBuilt();
-    TableDriver driver;
+    TableDriver driver(MEASURED);
     driver.launchToQuietLobby();
     aTableIsBuilt(driver);
     aFrameOfPlay(driver);

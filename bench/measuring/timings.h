@@ -9,6 +9,9 @@
 
 namespace brivo {
 
+/// For a driver whose time is measured: the check of its painting would be measured with it.
+inline const DriverOptions MEASURED{.checksPainting = false};
+
 /// How long something took each time, by the clock and in processor time. On a busy machine only
 /// the second means much.
 class Timings {

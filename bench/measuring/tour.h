@@ -11,6 +11,8 @@ namespace brivo {
 /// A player who visits every screen and window by taps, with each frame painted and timed.
 class Tour : public TableDriver {
 public:
+    Tour() : TableDriver(MEASURED) {}
+
     /// A visit that starts and ends in the lobby.
     struct Stop {
         const char* name;

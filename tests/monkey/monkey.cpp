@@ -21,7 +21,8 @@ constexpr auto WAYS_OUT = {"跳過", "返回大廳", "回到大廳", "確定", "
 DriverOptions someMachine(Chance& chance) {
     return {.system = {.platformName = chance.oneOf({"Linux", "Linux", "Android", "iPhone OS"}),
                        .appVersion = "24.04.04"},
-            .window = {640, 360}};
+            .window = {640, 360},
+            .checksPainting = false};
 }
 
 }  // namespace
@@ -86,6 +87,8 @@ void Monkey::perform(const Action& action) {
     driver_.advance(chance_.oneOf<Millis>({0ms, 16ms, 100ms, 350ms, 350ms, 700ms}));
 
     console_.throwOnError();
+    // Once for each action, rather than after each of its steps.
+    driver_.checkPainting();
     checkBalances();
     lookAround();
     driver_.server.sent.clear();

@@ -35,15 +35,23 @@ std::string describe(const Rect& area) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : device(options.system), stage(scheduler, offScreen(options.window)) {
+    : device(options.system),
+      stage(scheduler, offScreen(options.window)),
+      checksPainting_(options.checksPainting) {
     stage.show();
     probe.flush();
 }
 
+void Driver::advance(Millis duration) {
+    scheduler.advance(duration);
+    finishStep();
+}
+
 void Driver::advanceUntil(const std::function<bool()>& condition, Millis limit) {
-    for (const Millis end = scheduler.elapsed() + limit; !condition(); advance(20ms)) {
+    for (const Millis end = scheduler.elapsed() + limit; !condition(); scheduler.advance(20ms)) {
         if (scheduler.elapsed() >= end) giveUp("waited in vain", texts());
     }
+    finishStep();
 }
 
 std::vector<std::string> Driver::texts() const {
@@ -123,11 +131,13 @@ void Driver::type(const std::string& text) {
     probe.pressKey("Ctrl+A");
     probe.pressKey("Del");
     probe.type(text);
+    finishStep();
 }
 
 void Driver::screenshot(const std::string& name) {
     probe.flush();
     if (const auto folder = screenshotFolder()) probe.saveScreenshot(*folder / (name + ".png"));
+    finishStep();
 }
 
 void Driver::checkPainting() {
@@ -140,6 +150,10 @@ void Driver::checkPainting() {
                    (folder ? "; see " + name + "-painted.png and -rendered.png" : ""),
                texts());
     }
+}
+
+void Driver::finishStep() {
+    if (checksPainting_) checkPainting();
 }
 
 }  // namespace brivo

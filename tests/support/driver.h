@@ -13,6 +13,8 @@ namespace brivo {
 struct DriverOptions {
     SystemInfo system{.platformName = "Linux", .appVersion = "24.04.04"};
     Size window = DESIGN_SIZE;
+    /// After each step, whether the window must show what a fresh rendering of the stage does.
+    bool checksPainting = true;
 };
 
 /// A machine off screen, on virtual time, and a player who looks at it and taps it. Whatever cannot
@@ -24,7 +26,7 @@ public:
 
     Host host() { return {scheduler, device, files, web, audio, stage}; }
 
-    void advance(Millis duration) { scheduler.advance(duration); }
+    void advance(Millis duration);
     /// Long enough for a window to open or close and for a prompt server to answer.
     void settle() { advance(400ms); }
     void advanceUntil(const std::function<bool()>& condition, Millis limit = 60s);
@@ -66,6 +68,11 @@ public:
     ScriptedAudio audio{scheduler};
     Stage stage;
     StageProbe probe{stage};
+
+private:
+    void finishStep();
+
+    bool checksPainting_;
 };
 
 }  // namespace brivo
