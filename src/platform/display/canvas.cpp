@@ -118,8 +118,10 @@ void Canvas::resizeEvent(QResizeEvent* event) {
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-    ++paintCount_;
-    lastPainted_ = event->region().boundingRect();
+    if (!isRenderingForPicture_) {
+        ++paintCount_;
+        lastPainted_ = event->region().boundingRect();
+    }
     QGraphicsView::paintEvent(event);
 }
 

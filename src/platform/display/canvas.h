@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QScopedValueRollback>
 
 #include "core/scheduler.h"
 #include "platform/display/node.h"
@@ -24,9 +25,16 @@ public:
     Node& root() const { return root_; }
     const Rect& visibleArea() const { return visibleArea_; }
     double pixelsPerUnit() const { return root_.pose().xScale * devicePixelRatio(); }
+    /// Of the window itself: a rendering for a picture is none.
     int paintCount() const { return paintCount_; }
-    /// The box around the last paint, in the window's coordinates.
+    /// The box around the last paint of the window, in its coordinates.
     QRect lastPainted() const { return lastPainted_; }
+    /// Runs `render`, which has the window drawn into a picture, without counting that as a paint.
+    template <typename Render>
+    auto renderForPicture(const Render& render) {
+        const QScopedValueRollback rendering(isRenderingForPicture_, true);
+        return render();
+    }
 
     /// A depth above every one given out before.
     double nextDepth() { return ++depth_; }
@@ -69,6 +77,7 @@ private:
     double depth_ = 0;
     int paintCount_ = 0;
     QRect lastPainted_;
+    bool isRenderingForPicture_ = false;
     std::vector<std::shared_ptr<void>> pending_;
     Disposable sweep_;
 };

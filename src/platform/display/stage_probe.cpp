@@ -82,11 +82,8 @@ std::pair<QRect, int> findDifference(const QImage& a, const QImage& b) {
 }
 
 /// A fresh rendering of the window, or of a part of it, which its count of paints leaves out.
-QPixmap renderAfresh(Canvas& canvas, int& ownPaints, const QRect& part = {{}, QSize(-1, -1)}) {
-    const int before = canvas.paintCount();
-    QPixmap pixels = canvas.grab(part);
-    ownPaints += canvas.paintCount() - before;
-    return pixels;
+QPixmap renderAfresh(Canvas& canvas, const QRect& part = {{}, QSize(-1, -1)}) {
+    return canvas.renderForPicture([&] { return canvas.grab(part); });
 }
 
 }  // namespace
@@ -158,7 +155,7 @@ void StageProbe::flush() {
 }
 
 int StageProbe::paintCount() const {
-    return canvas_.paintCount() - ownPaints_;
+    return canvas_.paintCount();
 }
 
 Rect StageProbe::lastPainted() const {
@@ -175,13 +172,12 @@ int StageProbe::picturesMade() const {
 Color StageProbe::colorAt(Point position) {
     flush();
     const QPoint pixel = canvas_.root().mapToScene(toQt(position)).toPoint();
-    return colorOf(
-        renderAfresh(canvas_, ownPaints_, {pixel, QSize(1, 1)}).toImage().pixelColor(0, 0));
+    return colorOf(renderAfresh(canvas_, {pixel, QSize(1, 1)}).toImage().pixelColor(0, 0));
 }
 
 void StageProbe::saveScreenshot(const std::filesystem::path& file) {
     flush();
-    renderAfresh(canvas_, ownPaints_).save(QString::fromStdString(file));
+    renderAfresh(canvas_).save(QString::fromStdString(file));
 }
 
 // Into the picture of the time before: a new one of a whole screen costs more than the rendering.
@@ -191,9 +187,7 @@ const QImage& StageProbe::renderLike(const QImage& painted) {
         rendering_ = std::make_unique<QImage>(painted.size(), painted.format());
     }
     rendering_->setDevicePixelRatio(canvas_.devicePixelRatio());
-    const int before = canvas_.paintCount();
-    static_cast<QWidget&>(canvas_).render(rendering_.get());
-    ownPaints_ += canvas_.paintCount() - before;
+    canvas_.renderForPicture([this] { static_cast<QWidget&>(canvas_).render(rendering_.get()); });
     return *rendering_;
 }
 

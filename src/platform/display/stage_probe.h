@@ -89,8 +89,6 @@ private:
     /// When the window last agreed with a fresh rendering.
     std::optional<Moment> agreed_;
     std::unique_ptr<QImage> rendering_;
-    /// The paints of fresh renderings, which are not the window's.
-    int ownPaints_ = 0;
 };
 
 }  // namespace brivo
