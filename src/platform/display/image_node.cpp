@@ -42,12 +42,22 @@ void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (size.isEmpty()) return;
 
     const QImage pixels = canvas().pictures().resampled(picture_, size, tint_);
-    if (isUpright(device) && !isScaling) return blit(*painter, box, pixels);
-    drawOffGrid(*painter, box, [&box, &pixels](QPainter& onGrid) {
-        // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
-        onGrid.setRenderHint(QPainter::SmoothPixmapTransform);
-        onGrid.drawImage(box, pixels);
-    });
+    if (isUpright(device) && !isScaling) {
+        offGrid_ = {};
+        return blit(*painter, box, pixels);
+    }
+    // A turned picture, such as a seat's rack, is drawn once for as long as it stays.
+    const bool isKept =
+        offGrid_.device == device && offGrid_.box == box && offGridSource_ == pixels.cacheKey();
+    if (!isKept) {
+        offGrid_ = drawOffGrid(*painter, box, [&box, &pixels](QPainter& on) {
+            // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
+            on.setRenderHint(QPainter::SmoothPixmapTransform);
+            on.drawImage(box, pixels);
+        });
+        offGridSource_ = pixels.cacheKey();
+    }
+    showOffGrid(*painter, offGrid_);
 }
 
 SnapshotNode::SnapshotNode(Canvas& canvas, QImage pixels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/device_grid.h"
 #include "platform/display/node.h"
 #include "platform/display/picture_cache.h"
 
@@ -21,6 +22,9 @@ public:
 private:
     Picture picture_;
     QRgb tint_ = PictureCache::NO_TINT;
+    OffGridPicture offGrid_;
+    /// Of the pixels that it was drawn from.
+    qint64 offGridSource_ = 0;
 };
 
 /// Shows pixels that were taken from the screen, over the whole screen.
