@@ -21,26 +21,39 @@ inline QRect enterDeviceGrid(QPainter& painter, const QRectF& box) {
     return {exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1)};
 }
 
-/// Has `draw` paint what lies in `box` off the grid, such as a turned or a scaled picture. Drawn
-/// straight, that comes out a shade different wherever a repaint of a part of it begins; so it is
-/// drawn whole into a picture in device pixels, and a repaint shows the part of that which it
-/// needs.
+/// What lies off the device's grid, such as a turned or a scaled picture, drawn whole in device
+/// pixels. Drawn straight, that would come out a shade different wherever a repaint of a part of it
+/// begins; a picture shows the same pixels to any repaint.
+struct OffGridPicture {
+    QImage pixels;
+    QPoint corner;
+    /// What it was drawn for.
+    QTransform device;
+    QRectF box;
+};
+
+/// Has `draw` paint what lies in `box`.
 template <typename Draw>
-void drawOffGrid(QPainter& painter, const QRectF& box, const Draw& draw) {
+OffGridPicture drawOffGrid(const QPainter& painter, const QRectF& box, const Draw& draw) {
     const QTransform device = painter.deviceTransform();
     const QRect pixels = device.mapRect(box).toAlignedRect();
-    if (pixels.isEmpty()) return;
-    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter onPicture(&picture);
-    onPicture.setRenderHints(painter.renderHints());
-    onPicture.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-    draw(onPicture);
-    onPicture.end();
+    OffGridPicture picture{QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied),
+                           pixels.topLeft(), device, box};
+    if (picture.pixels.isNull()) return picture;
+    picture.pixels.fill(Qt::transparent);
+    {
+        QPainter onPicture(&picture.pixels);
+        onPicture.setRenderHints(painter.renderHints());
+        onPicture.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        draw(onPicture);
+    }
+    return picture;
+}
 
+inline void showOffGrid(QPainter& painter, const OffGridPicture& picture) {
     painter.setWorldTransform({});
     painter.setWorldTransform(painter.deviceTransform().inverted());
-    painter.drawImage(pixels.topLeft(), picture);
+    painter.drawImage(picture.corner, picture.pixels);
 }
 
 }  // namespace brivo

@@ -22,14 +22,6 @@ void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
     painter.drawImage(corner, pixels);
 }
 
-void drawSmoothly(QPainter& painter, const QRectF& box, const QImage& pixels) {
-    drawOffGrid(painter, box, [&box, &pixels](QPainter& onGrid) {
-        // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
-        onGrid.setRenderHint(QPainter::SmoothPixmapTransform);
-        onGrid.drawImage(box, pixels);
-    });
-}
-
 }  // namespace
 
 void ImageNode::show(const Picture& picture) {
@@ -61,7 +53,23 @@ void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
                               ? pictures.resampled(picture_, exact, tint_, plain)
                               : pictures.resampled(picture_, exact, tint_);
     if (!isUpright(device)) return drawSmoothly(*painter, box, pixels);
+    offGrid_ = {};
     blit(*painter, box, pixels);
+}
+
+// A turned picture, such as a seat's rack, is drawn once for as long as it stays.
+void ImageNode::drawSmoothly(QPainter& painter, const QRectF& box, const QImage& pixels) {
+    const bool isKept = offGrid_.device == painter.deviceTransform() && offGrid_.box == box &&
+                        offGridSource_ == pixels.cacheKey();
+    if (!isKept) {
+        offGrid_ = drawOffGrid(painter, box, [&box, &pixels](QPainter& on) {
+            // Only here: while it may have to smooth, Qt passes over its quick ways of blending.
+            on.setRenderHint(QPainter::SmoothPixmapTransform);
+            on.drawImage(box, pixels);
+        });
+        offGridSource_ = pixels.cacheKey();
+    }
+    showOffGrid(painter, offGrid_);
 }
 
 SnapshotNode::SnapshotNode(Canvas& canvas, QImage pixels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/device_grid.h"
 #include "platform/display/node.h"
 #include "platform/display/picture_cache.h"
 
@@ -19,8 +20,14 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
+    /// Off the device's grid, turned, or while its size glides.
+    void drawSmoothly(QPainter& painter, const QRectF& box, const QImage& pixels);
+
     Picture picture_;
     QRgb tint_ = PictureCache::NO_TINT;
+    OffGridPicture offGrid_;
+    /// Of the pixels that it was drawn from.
+    qint64 offGridSource_ = 0;
 };
 
 /// Shows pixels that were taken from the screen, over the whole screen.

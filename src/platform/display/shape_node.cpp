@@ -56,8 +56,8 @@ void ShapeNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (!showsSomething()) return;
     const QTransform device = painter->deviceTransform();
     if (!isUpright(device) || !qFuzzyCompare(device.m11(), device.m22())) {
-        return drawOffGrid(*painter, boundingRect(),
-                           [this](QPainter& onGrid) { draw(onGrid, extent()); });
+        return showOffGrid(*painter, drawOffGrid(*painter, boundingRect(),
+                                                 [this](QPainter& on) { draw(on, extent()); }));
     }
     const QRect box = enterDeviceGrid(*painter, boundingRect());
     if (!box.isEmpty()) drawLengthened(*painter, box, sample(box.size(), device.m11()));
