@@ -10,6 +10,8 @@ namespace brivo {
 
 /// The game before its launch, and what the tests of several screens do with it.
 struct ScreenTest : testing::Test, TableDriver {
+    explicit ScreenTest(const DriverOptions& options = {}) : TableDriver(options) {}
+
     static constexpr auto NETWORK_PROBLEM =
         "網絡連線發生問題，如有未處理訂單，系統將稍後自動重試或補點。";
 

@@ -7,7 +7,9 @@ namespace brivo {
 
 class AtTheTable : public ScreenTest {
 protected:
-    AtTheTable() { settings.globals.LISTEN_RATE = 0; }
+    explicit AtTheTable(const DriverOptions& options = {}) : ScreenTest(options) {
+        settings.globals.LISTEN_RATE = 0;
+    }
 
     /// Launches the game unless it is running, and plays `deal` until somebody must act.
     void deal(const Deal& deal);

@@ -39,6 +39,10 @@ struct Ledger {
 
 class WholeGameByTaps : public AtTheTable {
 protected:
+    // Sixteen hands and more, each step of them checked against a fresh rendering: a smaller window
+    // makes that a quarter of the work.
+    WholeGameByTaps() : AtTheTable({.window = {960, 540}}) {}
+
     SettlementTerms terms() const {
         const auto effect = [this](auto key) { return game().buildings.getBuildingEffect(key); };
         SettlementTerms terms{
