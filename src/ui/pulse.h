@@ -4,13 +4,17 @@
 
 namespace brivo {
 
+/// A swell or a shrink of a pulse goes in this many steps, the same each time. So each step is
+/// painted from what was kept of it before, and a pulse costs little even on a large window.
+constexpr int PULSE_STEPS = 4;
+
 /// Lets `object` swell and shrink between two scales until its tweens are cancelled. It rests while
 /// a window hides it, since that would be painted again for each step.
 inline void pulseScale(const DisplayObject& object, double smallest, double largest) {
     const double next = object.scale() > 1 ? smallest : largest;
     object.tween({.duration = 300ms,
                   .scale = object.isCovered() ? std::nullopt : std::optional(next),
-                  .isHalfRate = true,
+                  .steps = PULSE_STEPS,
                   .onComplete = [=] { pulseScale(object, smallest, largest); }});
 }
 

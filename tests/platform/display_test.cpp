@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
-#include <set>
 
 #include "platform/display/node.h"
 #include "platform/display/text_field.h"
@@ -62,24 +62,23 @@ TEST_F(Display, ATweenStartsAfterItsDelayAndEndsOnTime) {
     EXPECT_EQ(dot.position().x, 100);
 }
 
-TEST_F(Display, AHalfRateTweenStepsThroughTheSameFewValuesWheneverItStarts) {
-    std::set<double> passed;
+TEST_F(Display, ASteppedTweenPassesTheSameFewValuesAtEvenTimesWheneverItStarts) {
     for (const Millis start : {0ms, 5ms, 13ms, 29ms}) {
         SCOPED_TRACE(start.count());
         advance(start);
         const Shape dot = view().addCircle(5, WHITE);
-        dot.tween({.duration = 300ms, .x = 100, .isHalfRate = true});
-        int steps = 0;
+        dot.tween({.duration = 300ms, .x = 100, .steps = 5});
+        std::vector<std::pair<Millis, double>> passed;
         for (Millis waited{}; waited < 320ms; waited += 1ms) {
             const double before = dot.position().x;
             advance(1ms);
-            if (dot.position().x != before) ++steps, passed.insert(dot.position().x);
+            if (dot.position().x != before) passed.emplace_back(waited + 1ms, dot.position().x);
         }
-        EXPECT_GE(steps, 9);
-        EXPECT_EQ(dot.position().x, 100);
+        const std::vector<std::pair<Millis, double>> steps = {
+            {60ms, 20}, {120ms, 40}, {180ms, 60}, {240ms, 80}, {300ms, 100}};
+        EXPECT_EQ(passed, steps);
         dot.remove();
     }
-    EXPECT_EQ(passed.size(), 10);  // one for each pair of frames, and the end
 }
 
 TEST_F(Display, TheVisibleAreaGrowsOnOneAxisAndPinnedObjectsFollow) {
@@ -228,6 +227,52 @@ TEST_F(Display, APictureIsDrawnFinelyAgainWhenItsScalingIsCancelled) {
     button.cancelTweens();
     view().addRect({10, 10}, WHITE).at({100, 100});
     EXPECT_NO_THROW(checkPainting());
+}
+
+TEST_F(Display, AStepThatComesAgainIsShownAsKeptUntilWhatLiesThereChanges) {
+    const Image backdrop = view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).fillingScreen();
+    const Text below = view().addText("翠竹", {.size = 80}).at({960, 470});
+    const Image button = view().addImage("img/dice.png", {350, 175}).at({960, 540});
+    const Shape above = view().addRect({60, 60}, grey(1, 0.5)).at({400, 300});
+    std::function<void()> swell = [&] {
+        button.tween({.duration = 300ms,
+                      .scale = button.scale() > 1 ? 0.9 : 1.1,
+                      .steps = 5,
+                      .onComplete = [&] { swell(); }});
+    };
+    swell();
+    const auto watch = [&](Millis duration) {
+        for (Millis waited{}; waited < duration; waited += 20ms) advance(20ms);
+    };
+    // Nothing is kept where the window's pixel is no whole number of the screen's.
+    const double ratio = qApp->devicePixelRatio();
+    const int leastReplays = ratio == std::round(ratio) ? 9 : 0;
+    watch(700ms);
+    int replays = probe.replayCount();
+    watch(600ms);
+    EXPECT_GE(probe.replayCount() - replays, leastReplays);
+
+    // Each change is painted anew where it lies, and then kept in its turn.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a tint beneath",
+         [&] {
+             backdrop.setTint({1, 0.5, 0.5});
+         }},
+        {"a text beneath", [&] { below.setText("牌局"); }},
+        {"a shape moved over it",
+         [&] {
+             above.setPosition({960, 540});
+         }},
+        {"an alpha over it", [&] { above.setAlpha(0.2); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_NO_THROW(watch(700ms));
+        replays = probe.replayCount();
+        watch(600ms);
+        EXPECT_GE(probe.replayCount() - replays, leastReplays);
+    }
 }
 
 TEST_F(Display, TheCheckOfPaintingFindsWhatNoRepaintCovers) {

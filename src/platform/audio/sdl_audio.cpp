@@ -13,7 +13,9 @@ namespace brivo {
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-constexpr int BUFFER_FRAMES = 1024;
+/// 46 ms: a sound still follows its tap at once, and the mixer wakes half as often as with 1024,
+/// which is most of what the music costs while nothing else moves.
+constexpr int BUFFER_FRAMES = 2048;
 constexpr int BYTES_PER_FRAME = 4;
 constexpr int CHANNELS = 32;
 

@@ -34,14 +34,14 @@ void startTween(Node& node, const Tween& tween) {
     Scheduler& scheduler = node.canvas().scheduler();
     Callback done = tween.onComplete;
     if (tween.scale) {
-        node.scaleUntil(scheduler.elapsed() + tween.duration, tween.isHalfRate);
+        node.scaleUntil(scheduler.elapsed() + tween.duration, tween.steps > 0);
         // Its pictures, drawn roughly while they were being scaled, are drawn finely from now on.
         done = [&node, onComplete = tween.onComplete] {
             if (!node.isBeingScaled()) node.repaintAll();
             if (onComplete) onComplete();
         };
     }
-    animate(scheduler, tween.duration, tween.easing, step, std::move(done), tween.isHalfRate)
+    animate(scheduler, tween.duration, tween.easing, step, std::move(done), tween.steps)
         .addTo(node.tweens);
 }
 

@@ -25,11 +25,11 @@ void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
 }  // namespace
 
 void ImageNode::show(const Picture& picture) {
-    if (std::exchange(picture_, picture) != picture) update();
+    if (std::exchange(picture_, picture) != picture) changeLooks();
 }
 
 void ImageNode::setTint(QRgb tint) {
-    if (std::exchange(tint_, tint) != tint) update();
+    if (std::exchange(tint_, tint) != tint) changeLooks();
 }
 
 void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

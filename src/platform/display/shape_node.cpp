@@ -41,6 +41,7 @@ void ShapeNode::setLook(const Look& look) {
     look_ = look;
     sample_ = {};
     if (showsSomething()) setFlag(ItemHasNoContents, false);
+    changeLooks();
 }
 
 bool ShapeNode::showsSomething() const {

@@ -32,9 +32,12 @@ TextFieldNode::TextFieldNode(Canvas& canvas, const TextFieldOptions& options)
     });
     proxy_->setWidget(edit.release());
     proxy_->setPos(extent().topLeft());
+    canvas.countTextField(1);
 }
 
-TextFieldNode::~TextFieldNode() = default;
+TextFieldNode::~TextFieldNode() {
+    canvas().countTextField(-1);
+}
 
 std::string TextFieldNode::text() const {
     return lineEdit().text().toStdString();

@@ -30,17 +30,20 @@ QEasingCurve curveOf(Easing easing) {
 }  // namespace
 
 Disposable animate(Scheduler& scheduler, Millis duration, Easing easing,
-                   std::function<void(double)> step, Callback done, bool isHalfRate) {
+                   std::function<void(double)> step, Callback done, int steps) {
     auto animation = std::make_shared<Animation>();
-    if (duration > 0ms) {
-        const Millis start = scheduler.elapsed();
-        const Millis stride = isHalfRate ? 2 * Scheduler::FRAME : 1ms;
-        animation->frames =
-            scheduler.eachFrame([=, &scheduler, curve = curveOf(easing), reached = 0ms]() mutable {
-                const Millis since = (scheduler.elapsed() - start) / stride * stride;
-                if (isHalfRate && since == std::exchange(reached, since)) return;
-                step(curve.valueForProgress(since * 1.0 / duration));
-            });
+    const QEasingCurve curve = curveOf(easing);
+    const Millis start = scheduler.elapsed();
+    if (const Millis interval = steps > 0 ? duration / steps : 0ms; interval > 0ms) {
+        animation->frames = scheduler.every(interval, [=, &scheduler] {
+            // The last step is the end's.
+            const auto taken = (scheduler.elapsed() - start) / interval;
+            if (taken < steps) step(curve.valueForProgress(taken * 1.0 / steps));
+        });
+    } else if (duration > 0ms) {
+        animation->frames = scheduler.eachFrame([=, &scheduler] {
+            step(curve.valueForProgress((scheduler.elapsed() - start) * 1.0 / duration));
+        });
     }
     // The end has a timer of its own, so that what follows it does not wait for a frame.
     animation->end = scheduler.after(duration, [=, &finished = *animation] {

@@ -19,17 +19,16 @@ struct Tween {
     std::optional<double> scale;
     std::optional<double> rotation;
     std::optional<double> alpha;
-    /// Moves on every other frame only: for a slow motion without end, which then costs half and
-    /// passes the same few values each time it is run again.
-    bool isHalfRate = false;
+    /// Moves in this many even steps, rather than on every frame: for a slow motion without end,
+    /// which then costs a fraction, and passes the same few values each time it runs again.
+    int steps = 0;
     Callback onComplete;
 };
 
 /// Calls `step` with the eased progress on every frame and with 1 when the time is up, then `done`.
-/// At half rate it steps on every other frame, with the progress of whole pairs of frames since the
-/// start, whatever the moment of the start and however late the frame.
+/// Given a number of `steps`, it calls `step` only at even times from its start instead, with the
+/// progress of whole steps, however late the timer.
 Disposable animate(Scheduler& scheduler, Millis duration, Easing easing,
-                   std::function<void(double progress)> step, Callback done = {},
-                   bool isHalfRate = false);
+                   std::function<void(double progress)> step, Callback done = {}, int steps = 0);
 
 }  // namespace brivo
