@@ -182,14 +182,19 @@ void Canvas::drawBackground(QPainter* painter, const QRectF& area) {
     QGraphicsView::drawBackground(painter, area);
 }
 
-QImage* Canvas::windowPixels() {
+QImage* Canvas::shownPixels() {
     QPaintDevice* device = backingStore() ? backingStore()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) return nullptr;
-    auto* window = static_cast<QImage*>(device);
+    auto* window =
+        device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    return window && window->size() == size() * devicePixelRatio() ? window : nullptr;
+}
+
+QImage* Canvas::windowPixels() {
+    QImage* window = shownPixels();
     const double ratio = devicePixelRatio();
     // Written to in place, so it must not share its pixels, which would then be copied.
-    const bool isWhole = ratio == std::round(ratio) && window->size() == size() * ratio &&
-                         window->depth() == 32 && window->isDetached();
+    const bool isWhole =
+        window && ratio == std::round(ratio) && window->depth() == 32 && window->isDetached();
     return isWhole ? window : nullptr;
 }
 

@@ -43,6 +43,9 @@ public:
     int replayCount() const { return keptFrames_.replayCount(); }
     /// A text field paints itself, and its cursor blinks: while one is open nothing is kept.
     void countTextField(int change) { textFields_ += change; }
+    /// What the window shows: its backing store, which keeps all that painting has left in it.
+    /// Nothing when its pixels cannot be read.
+    QImage* shownPixels();
 
     /// A depth above every one given out before.
     double nextDepth() { return ++depth_; }
@@ -80,7 +83,7 @@ private:
     bool paintFromKept(QPaintEvent& event);
     /// Of all that would be painted in `area`.
     std::uint64_t fingerprintOf(const QRect& area) const;
-    /// The pixels of the window, where they can be read and written in place.
+    /// The pixels of the window, where they can also be written in place.
     QImage* windowPixels();
 
     Stage& stage_;

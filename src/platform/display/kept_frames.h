@@ -45,7 +45,6 @@ public:
     void forgetShown() { shownId_ = 0; }
     void clear();
 
-    bool isEmpty() const { return frames_.empty(); }
     int replayCount() const { return replayCount_; }
 
 private:

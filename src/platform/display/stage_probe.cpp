@@ -1,6 +1,5 @@
 #include "platform/display/stage_probe.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <cstring>
@@ -50,16 +49,10 @@ void collect(Node& node, QRectF clip, std::vector<Sighting>& sightings) {
     for (Node* child : node.childNodes()) collect(*child, clip, sightings);
 }
 
-/// What the window shows: the backing store, which keeps all that painting has left in it. On a
-/// dense screen, the screen's own grabWindow() reads only a part of it.
+/// On a dense screen, the screen's own grabWindow() reads only a part of the window.
 const QImage& paintedWindow(Canvas& canvas) {
-    QPaintDevice* device = canvas.backingStore() ? canvas.backingStore()->paintDevice() : nullptr;
-    const auto* window = device && device->devType() == QInternal::Image
-                             ? static_cast<const QImage*>(device)
-                             : nullptr;
-    if (!window || window->size() != canvas.size() * canvas.devicePixelRatio()) {
-        throw std::runtime_error("the window's pixels cannot be read");
-    }
+    const QImage* window = canvas.shownPixels();
+    if (!window) throw std::runtime_error("the window's pixels cannot be read");
     return *window;
 }
 
