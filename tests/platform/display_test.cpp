@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -229,10 +228,11 @@ TEST_F(Display, APictureIsDrawnFinelyAgainWhenItsScalingIsCancelled) {
     EXPECT_NO_THROW(checkPainting());
 }
 
-TEST_F(Display, AStepThatComesAgainIsShownAsKeptUntilWhatLiesThereChanges) {
+TEST_F(Display, WhatChangesAroundASteppedPulseIsPaintedWhereItLies) {
     const Image backdrop = view().addImage("img/game_bg/base.jpg", DESIGN_SIZE).fillingScreen();
     const Text below = view().addText("翠竹", {.size = 80}).at({960, 470});
     const Image button = view().addImage("img/dice.png", {350, 175}).at({960, 540});
+    Text label = view().addText("翠竹", {.size = 60}).at({960, 600});
     const Shape above = view().addRect({60, 60}, grey(1, 0.5)).at({400, 300});
     std::function<void()> swell = [&] {
         button.tween({.duration = 300ms,
@@ -241,19 +241,20 @@ TEST_F(Display, AStepThatComesAgainIsShownAsKeptUntilWhatLiesThereChanges) {
                       .onComplete = [&] { swell(); }});
     };
     swell();
+    // Every step of the driver checks the window against a fresh rendering.
     const auto watch = [&](Millis duration) {
         for (Millis waited{}; waited < duration; waited += 20ms) advance(20ms);
     };
-    // Nothing is kept where the window's pixel is no whole number of the screen's.
-    const double ratio = qApp->devicePixelRatio();
-    const int leastReplays = ratio == std::round(ratio) ? 9 : 0;
     watch(700ms);
-    int replays = probe.replayCount();
-    watch(600ms);
-    EXPECT_GE(probe.replayCount() - replays, leastReplays);
 
-    // Each change is painted anew where it lies, and then kept in its turn.
     const std::pair<const char*, std::function<void()>> changes[] = {
+        // As a screen rebuilds a label: the old one is gone before the new one comes.
+        {"a text over it replaced by one of its style",
+         [&] {
+             label.remove();
+             advance(1ms);
+             label = view().addText("牌局", {.size = 60}).at({960, 600});
+         }},
         {"a tint beneath",
          [&] {
              backdrop.setTint({1, 0.5, 0.5});
@@ -267,11 +268,10 @@ TEST_F(Display, AStepThatComesAgainIsShownAsKeptUntilWhatLiesThereChanges) {
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
-        change();
-        EXPECT_NO_THROW(watch(700ms));
-        replays = probe.replayCount();
-        watch(600ms);
-        EXPECT_GE(probe.replayCount() - replays, leastReplays);
+        EXPECT_NO_THROW({
+            change();
+            watch(700ms);
+        });
     }
 }
 

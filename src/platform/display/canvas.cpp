@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <cmath>
 
 #include "platform/system/unhandled_error.h"
 
@@ -111,7 +110,6 @@ void Canvas::fit(QSize size) {
     scene_.setSceneRect(QRect({}, size));
     root_.setPose({.position = area.at(TOP_LEFT) * -scale, .xScale = scale, .yScale = scale});
     pictures_.resetFor(size * devicePixelRatio());
-    keptFrames_.clear();
     if (std::exchange(visibleArea_, area) != area) onReshaped.emit(visibleArea_);
 }
 
@@ -121,65 +119,11 @@ void Canvas::resizeEvent(QResizeEvent* event) {
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-    if (isRenderingForPicture_) return QGraphicsView::paintEvent(event);
-    ++paintCount_;
-    lastPainted_ = event->region().boundingRect();
-    if (scheduler_.elapsed() < keepsFramesUntil_ && paintFromKept(*event)) return;
+    if (!isRenderingForPicture_) {
+        ++paintCount_;
+        lastPainted_ = event->region().boundingRect();
+    }
     QGraphicsView::paintEvent(event);
-    keptFrames_.forgetShown();
-    if (scheduler_.elapsed() >= keepsFramesUntil_) keptFrames_.clear();
-}
-
-bool Canvas::paintFromKept(QPaintEvent& event) {
-    const QRect area = event.rect();
-    QImage* window = windowPixels();
-    if (!window || textFields_ > 0 || event.region().rectCount() != 1 ||
-        area.width() * area.height() * 4 > width() * height()) {
-        return false;
-    }
-    const std::uint64_t fingerprint = fingerprintOf(area);
-    if (KeptFrames::Frame* kept = keptFrames_.find(area, fingerprint)) {
-        // The view must still go through its items, as it notes where each was painted.
-        const QScopedValueRollback passing(isPassingOver_, true);
-        setOptimizationFlag(DontSavePainterState);
-        QGraphicsView::paintEvent(&event);
-        setOptimizationFlag(DontSavePainterState, false);
-        keptFrames_.show(*kept, *window);
-        return true;
-    }
-    QGraphicsView::paintEvent(&event);
-    const int ratio = static_cast<int>(devicePixelRatio());
-    const QRect placed(viewport()->mapTo(this, area.topLeft()), area.size());
-    keptFrames_.keep(area, QRect(placed.topLeft() * ratio, placed.size() * ratio), fingerprint,
-                     *window);
-    return true;
-}
-
-std::uint64_t Canvas::fingerprintOf(const QRect& area) const {
-    std::uint64_t fingerprint = 0xcbf29ce484222325;
-    for (const QGraphicsItem* item : scene_.items(mapToScene(area), Qt::IntersectsItemBoundingRect,
-                                                  Qt::AscendingOrder, viewportTransform())) {
-        // Only a text field's items are not nodes, and no frame is kept while one is open.
-        const auto& node = *static_cast<const Node*>(item);
-        const QTransform placed = node.sceneTransform();
-        mixInto(fingerprint, &node);
-        mixInto(fingerprint, node.looks());
-        mixInto(fingerprint, node.scaling());
-        mixInto(fingerprint, node.boundingRect());
-        mixInto(fingerprint, node.effectiveOpacity());
-        for (const double value :
-             {placed.m11(), placed.m12(), placed.m21(), placed.m22(), placed.dx(), placed.dy()}) {
-            mixInto(fingerprint, value);
-        }
-    }
-    return fingerprint;
-}
-
-void Canvas::drawBackground(QPainter* painter, const QRectF& area) {
-    // While the view passes over the items, nothing that they or their caches draw reaches the
-    // window: the painter keeps this clip, as it saves no state.
-    if (isPassingOver_) return painter->setClipRect(QRect());
-    QGraphicsView::drawBackground(painter, area);
 }
 
 QImage* Canvas::shownPixels() {
@@ -187,15 +131,6 @@ QImage* Canvas::shownPixels() {
     auto* window =
         device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     return window && window->size() == size() * devicePixelRatio() ? window : nullptr;
-}
-
-QImage* Canvas::windowPixels() {
-    QImage* window = shownPixels();
-    const double ratio = devicePixelRatio();
-    // Written to in place, so it must not share its pixels, which would then be copied.
-    const bool isWhole =
-        window && ratio == std::round(ratio) && window->depth() == 32 && window->isDetached();
-    return isWhole ? window : nullptr;
 }
 
 void Canvas::changeEvent(QEvent* event) {

@@ -5,7 +5,6 @@
 #include <QScopedValueRollback>
 
 #include "core/scheduler.h"
-#include "platform/display/kept_frames.h"
 #include "platform/display/node.h"
 #include "platform/display/picture_cache.h"
 #include "platform/display/stage.h"
@@ -37,12 +36,6 @@ public:
         return render();
     }
 
-    /// While something pulses, until `end` at least, the paintings of small areas are kept, and
-    /// one is shown again when the same things come to be painted there.
-    void keepFramesUntil(Millis end) { keepsFramesUntil_ = std::max(keepsFramesUntil_, end); }
-    int replayCount() const { return keptFrames_.replayCount(); }
-    /// A text field paints itself, and its cursor blinks: while one is open nothing is kept.
-    void countTextField(int change) { textFields_ += change; }
     /// What the window shows: its backing store, which keeps all that painting has left in it.
     /// Nothing when its pixels cannot be read.
     QImage* shownPixels();
@@ -63,7 +56,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void drawBackground(QPainter* painter, const QRectF& area) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -78,13 +70,6 @@ private:
     void fit(QSize size);
     void touch(Touch::Phase phase, const QMouseEvent& event);
     void destroyPending();
-    /// Paints a small area of the window from what was kept, or else paints it and keeps that.
-    /// False when it cannot be kept.
-    bool paintFromKept(QPaintEvent& event);
-    /// Of all that would be painted in `area`.
-    std::uint64_t fingerprintOf(const QRect& area) const;
-    /// The pixels of the window, where they can also be written in place.
-    QImage* windowPixels();
 
     Stage& stage_;
     Scheduler& scheduler_;
@@ -97,10 +82,6 @@ private:
     int paintCount_ = 0;
     QRect lastPainted_;
     bool isRenderingForPicture_ = false;
-    KeptFrames keptFrames_;
-    Millis keepsFramesUntil_{};
-    bool isPassingOver_ = false;
-    int textFields_ = 0;
     std::vector<std::shared_ptr<void>> pending_;
     Disposable sweep_;
 };

@@ -25,11 +25,11 @@ void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
 }  // namespace
 
 void ImageNode::show(const Picture& picture) {
-    if (std::exchange(picture_, picture) != picture) changeLooks();
+    if (std::exchange(picture_, picture) != picture) update();
 }
 
 void ImageNode::setTint(QRgb tint) {
-    if (std::exchange(tint_, tint) != tint) changeLooks();
+    if (std::exchange(tint_, tint) != tint) update();
 }
 
 void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

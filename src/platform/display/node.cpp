@@ -69,12 +69,6 @@ void Node::setBox(Size box) {
     placeWithAncestors();
 }
 
-void Node::scaleUntil(Millis end, bool inSteps) {
-    scalingUntil_ = end;
-    isScaledInSteps_ = inSteps;
-    if (inSteps) canvas_.keepFramesUntil(end);
-}
-
 Scaling Node::scaling() const {
     Scaling own = Scaling::None;
     if (canvas_.scheduler().elapsed() < scalingUntil_) {

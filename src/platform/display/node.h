@@ -77,16 +77,16 @@ public:
     Scaling scaling() const;
     bool isBeingScaled() const { return scaling() != Scaling::None; }
     /// Until `end` a tween changes its scale, in steps that come again if `inSteps`.
-    void scaleUntil(Millis end, bool inSteps);
+    void scaleUntil(Millis end, bool inSteps) {
+        scalingUntil_ = end;
+        isScaledInSteps_ = inSteps;
+    }
     /// Ends the scaling early. What is then drawn finely is repainted.
     void stopScaling();
     /// Has it and all below it painted anew, when something that their painting follows changes.
     void repaintAll();
     /// Whether it hides what lies behind its box, but for the rim.
     virtual bool isOpaque() const { return false; }
-
-    /// Counts the changes to what it paints, but for those of its place, size and alpha.
-    int looks() const { return looks_; }
 
     QRectF boundingRect() const override { return box_.value_or(QRectF()); }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
@@ -102,13 +102,6 @@ public:
     CompositeDisposable kept;
     Event<> onRemoved;
 
-protected:
-    /// Has it painted anew, since what it shows has changed.
-    void changeLooks() {
-        ++looks_;
-        update();
-    }
-
 private:
     std::optional<QRectF> findExtent() const;
     void place();
@@ -122,7 +115,6 @@ private:
     std::optional<QRectF> box_;
     Millis scalingUntil_{};
     bool isScaledInSteps_ = false;
-    int looks_ = 0;
 };
 
 }  // namespace brivo

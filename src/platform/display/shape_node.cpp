@@ -41,7 +41,6 @@ void ShapeNode::setLook(const Look& look) {
     look_ = look;
     sample_ = {};
     if (showsSomething()) setFlag(ItemHasNoContents, false);
-    changeLooks();
 }
 
 bool ShapeNode::showsSomething() const {

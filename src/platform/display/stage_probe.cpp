@@ -159,10 +159,6 @@ int StageProbe::picturesMade() const {
     return canvas_.pictures().madeCount();
 }
 
-int StageProbe::replayCount() const {
-    return canvas_.replayCount();
-}
-
 // A fresh rendering records where each item now lies as painted, so the changes that are still to
 // be painted go first: else the places that they leave would never be repainted.
 

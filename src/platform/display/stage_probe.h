@@ -60,8 +60,6 @@ public:
     Rect lastPainted() const;
     /// How many copies of pictures at a size of their own have been made.
     int picturesMade() const;
-    /// How many paints showed what was kept of an earlier one.
-    int replayCount() const;
     /// As a fresh rendering of the stage shows it.
     Color colorAt(Point position);
     void saveScreenshot(const std::filesystem::path& file);

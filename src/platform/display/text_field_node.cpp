@@ -32,12 +32,9 @@ TextFieldNode::TextFieldNode(Canvas& canvas, const TextFieldOptions& options)
     });
     proxy_->setWidget(edit.release());
     proxy_->setPos(extent().topLeft());
-    canvas.countTextField(1);
 }
 
-TextFieldNode::~TextFieldNode() {
-    canvas().countTextField(-1);
-}
+TextFieldNode::~TextFieldNode() = default;
 
 std::string TextFieldNode::text() const {
     return lineEdit().text().toStdString();

@@ -54,7 +54,7 @@ void TextNode::set(const std::string& text, const TextStyle& style) {
     layout_.setText(shown);
     layout_.setFont(font);
     setBox(breakLines());
-    changeLooks();
+    update();
 }
 
 void TextNode::fitToWidth(QString& text, QFont& font) const {

@@ -73,12 +73,10 @@ TEST_F(Lobby, RepaintsOnlyTheStartButtonAndKeepsEachStepOfItsPulse) {
     watch(1s);  // from its first swell to every step that it comes back to
     const int made = probe.picturesMade();
     const int paints = probe.paintCount();
-    const int replays = probe.replayCount();
     reach = {};
     watch(3s);
-    // A step each 75 ms, every one shown as it was kept from the first cycle.
+    // A step each 75 ms, each from a picture that was made in the first cycle.
     EXPECT_GE(probe.paintCount() - paints, 36);
-    EXPECT_EQ(probe.replayCount() - replays, probe.paintCount() - paints);
     EXPECT_EQ(probe.picturesMade(), made);
     // Half the button's size at its largest, and a rim that smoothing may touch.
     EXPECT_LE(reach.x, 250 * 1.05 + 4);
