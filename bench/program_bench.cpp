@@ -14,6 +14,23 @@ constexpr Point DECLINE_WELCOME_OFFER{805, 765};
 constexpr Point SIGN_IN_TODAY{510, 475};
 constexpr Point DECLINE_DOUBLED_REWARD{805, 725};
 constexpr Point BESIDE_WINDOWS{20, 200};
+/// Around the start button at its largest.
+constexpr Rect START_BUTTON{680, 335, 560, 410};
+/// Around the first day's button of the sign-in window at its largest.
+constexpr Rect FIRST_DAY{385, 380, 250, 185};
+/// A pulse is smooth to the eye at this many changes a second, through this many pictures.
+constexpr double SMOOTH_CHANGES = 30;
+constexpr double SMOOTH_PICTURES = 8;
+
+void reportPulse(const std::string& name, const RunningGame::Motion& pulse) {
+    report({.name = "changes of the pulsing " + name,
+            .value = pulse.changesPerSecond,
+            .unit = "/s",
+            .atLeast = SMOOTH_CHANGES});
+    report({.name = "different pictures of it",
+            .value = static_cast<double>(pulse.pictures),
+            .atLeast = SMOOTH_PICTURES});
+}
 
 void launch() {
     std::vector<double> first;
@@ -39,6 +56,7 @@ void playTheFirstLaunch(const TemporaryFolder& data) {
     report({"share of a core under the welcome offer", game.shareOfCore(), "%", 10});
     game.click(DECLINE_WELCOME_OFFER);
     report({"share of a core under the sign-in window", game.shareOfCore(), "%", 10});
+    reportPulse("first day", game.watch(FIRST_DAY));
     game.click(SIGN_IN_TODAY);
     game.click(DECLINE_DOUBLED_REWARD);
     game.click(BESIDE_WINDOWS);
@@ -51,7 +69,8 @@ void playALaterLaunch(const TemporaryFolder& data) {
     RunningGame game(data.path());
     game.waitForLobby();
     std::this_thread::sleep_for(1s);
-    report({"share of a core in a returning player's lobby", game.shareOfCore(), "%", 2});
+    report({"share of a core in a returning player's lobby", game.shareOfCore(), "%", 3});
+    reportPulse("start button", game.watch(START_BUTTON));
     game.click(SCREEN_CENTRE);
     report({"share of a core under the stage picker", game.shareOfCore(), "%", 10});
     game.click(SCREEN_CENTRE);

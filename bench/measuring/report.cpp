@@ -19,9 +19,12 @@ void printHeading(const std::string& heading) {
 }
 
 void report(const Figure& figure) {
-    const auto& [name, value, unit, atMost, remark] = figure;
-    const std::string target = atMost ? "at most " + rounded(*atMost) : "";
-    const char* verdict = !atMost ? "" : value <= *atMost ? "met" : "MISSED";
+    const auto& [name, value, unit, atMost, remark, atLeast] = figure;
+    const std::string target = atMost    ? "at most " + rounded(*atMost)
+                               : atLeast ? "at least " + rounded(*atLeast)
+                                         : "";
+    const bool isMet = (!atMost || value <= *atMost) && (!atLeast || value >= *atLeast);
+    const char* verdict = target.empty() ? "" : isMet ? "met" : "MISSED";
     std::printf("  %-44s %6s %-2s  %-12s  %-6s  %s\n", name.c_str(), rounded(value).c_str(),
                 unit.c_str(), target.c_str(), verdict, remark.c_str());
     std::fflush(stdout);

@@ -12,6 +12,8 @@ struct Figure {
     /// The target, for a figure that has one.
     std::optional<double> atMost;
     std::string remark;
+    /// The target, for a figure that must reach it.
+    std::optional<double> atLeast;
 };
 
 void printHeading(const std::string& heading);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -80,6 +81,22 @@ double RunningGame::shareOfCore() {
     const auto used = processorTimeOf(*process_);
     sleep_for(4s);
     return 100.0 * (processorTimeOf(*process_) - used) / (steady_clock::now() - start);
+}
+
+RunningGame::Motion RunningGame::watch(const Rect& area) {
+    constexpr std::chrono::duration<double> DURATION = 4s;
+    const QRect pixels = QRectF(area.left, area.top, area.width, area.height).toRect();
+    const auto start = steady_clock::now();
+    std::set<std::size_t> seen;
+    int changes = 0;
+    for (QImage before = grab(pixels); steady_clock::now() - start < DURATION;) {
+        const QImage now = grab(pixels);
+        if (now == before) continue;
+        ++changes;
+        seen.insert(qHashBits(now.constBits(), static_cast<std::size_t>(now.sizeInBytes())));
+        before = now;
+    }
+    return {changes / DURATION.count(), seen.size()};
 }
 
 double RunningGame::residentMegabytes() const {

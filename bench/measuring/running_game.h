@@ -26,6 +26,14 @@ public:
 
     /// In percent, over the next few seconds, for all of its threads.
     double shareOfCore();
+
+    /// What the screen showed in `area`, read again and again for a few seconds.
+    struct Motion {
+        double changesPerSecond;
+        /// How many of them were different.
+        std::size_t pictures;
+    };
+    Motion watch(const Rect& area);
     double residentMegabytes() const;
 
 private:

@@ -4,9 +4,9 @@
 
 namespace brivo {
 
-/// A swell or a shrink of a pulse goes in this many steps, the same each time. So each step is
-/// painted from what was kept of it before, and a pulse costs little even on a large window.
-constexpr int PULSE_STEPS = 4;
+/// A swell or a shrink of a pulse goes in this many steps, the same each time, so that the picture
+/// of each step is made once and kept. At a step each 30 ms the eye still sees a smooth motion.
+constexpr int PULSE_STEPS = 10;
 
 /// Lets `object` swell and shrink between two scales until its tweens are cancelled. It rests while
 /// a window hides it, since that would be painted again for each step.

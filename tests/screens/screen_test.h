@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 #include "support/table_driver.h"
 
@@ -38,6 +39,24 @@ struct ScreenTest : testing::Test, TableDriver {
             if (!seen.text.empty()) found.push_back(seen.text);
         }
         return found;
+    }
+
+    /// How the picture `image` pulses over a second, as seen at every frame.
+    struct Pulse {
+        int changes = 0;
+        std::size_t sizes = 0;
+    };
+    Pulse watchPulse(std::string_view image) {
+        Pulse pulse;
+        std::set<double> widths;
+        for (Millis passed{}; passed < 1s; passed += Scheduler::FRAME) {
+            const double width = findImage(image).bounds.width;
+            advance(Scheduler::FRAME);
+            pulse.changes += findImage(image).bounds.width != width;
+            widths.insert(findImage(image).bounds.width);
+        }
+        pulse.sizes = widths.size();
+        return pulse;
     }
 
     /// Whether a red dot lies on the top right corner of the picture `button`.

@@ -75,12 +75,16 @@ TEST_F(Lobby, RepaintsOnlyTheStartButtonAndKeepsEachStepOfItsPulse) {
     const int paints = probe.paintCount();
     reach = {};
     watch(3s);
-    // A step each 75 ms, each from a picture that was made in the first cycle.
-    EXPECT_GE(probe.paintCount() - paints, 36);
+    // A step each 30 ms, each from a picture that was made in the first cycle.
+    EXPECT_GE(probe.paintCount() - paints, 90);
     EXPECT_EQ(probe.picturesMade(), made);
     // Half the button's size at its largest, and a rim that smoothing may touch.
     EXPECT_LE(reach.x, 250 * 1.05 + 4);
     EXPECT_LE(reach.y, 185 * 1.05 + 4);
+    // Smooth to the eye: many small steps, through as many sizes.
+    const Pulse pulse = watchPulse(START);
+    EXPECT_GE(pulse.changes, 30);
+    EXPECT_GE(pulse.sizes, 8);
 
     // Each step looks just as the button does when it stands still at that size.
     const auto diagonal = [&] {

@@ -35,12 +35,6 @@ struct SignInPanel : InLobby {
 
     bool isOpen() const { return showsImage("img/sign_view/bg.png"); }
     std::size_t seals() const { return images("img/sign_view/seal.png").size(); }
-
-    bool pulses(int day) {
-        const double width = findImage(lit(day)).bounds.width;
-        advance(100ms);
-        return findImage(lit(day)).bounds.width != width;
-    }
 };
 
 TEST_F(SignInPanel, PaysTodayOnceAndTomorrowAgain) {
@@ -53,7 +47,7 @@ TEST_F(SignInPanel, PaysTodayOnceAndTomorrowAgain) {
 
     open();
     EXPECT_EQ(seals(), 1);
-    EXPECT_FALSE(pulses(1));
+    EXPECT_EQ(watchPulse(lit(1)).changes, 0);
     tapImage(lit(1));
     EXPECT_TRUE(showsTextWith("您今天已經成功簽到了"));
     EXPECT_EQ(player().getDiamond(), 5);
@@ -74,7 +68,9 @@ TEST_F(SignInPanel, ShowsTheCycleWithTheCoinsOfThePlayersStage) {
     screenshot("sign_in");
     EXPECT_THAT(texts(), Contains("500,000").Times(5));
     EXPECT_EQ(seals(), 3);
-    EXPECT_TRUE(pulses(4));
+    const Pulse today = watchPulse(lit(4));
+    EXPECT_GE(today.changes, 30);
+    EXPECT_GE(today.sizes, 8);
     tapImage(plain(3));
     EXPECT_TRUE(showsTextWith("您已經成功簽到了"));
     tapImage(plain(5));
