@@ -13,9 +13,8 @@ namespace brivo {
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-/// 46 ms: a sound still follows its tap at once, and the mixer wakes half as often as with 1024,
-/// which is most of what the music costs while nothing else moves.
-constexpr int BUFFER_FRAMES = 2048;
+/// The mixer takes a sound in at the start of its next buffer: 1024 frames are 23 ms.
+constexpr int BUFFER_FRAMES = 1024;
 constexpr int BYTES_PER_FRAME = 4;
 constexpr int CHANNELS = 32;
 
