@@ -9,6 +9,8 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+# What install_missing_packages reads of the project.
+SOURCED = ("tools/common.sh", "packages.txt")
 ABSENT = "brivo-absent-package"
 # All that install_missing_packages runs, besides sudo and apt-get.
 TOOLS = ("bash", "cat", "comm", "dpkg-query", "env", "grep", "sed", "sort", "true")
@@ -35,6 +37,15 @@ class MissingPackages(unittest.TestCase):
             (self.bin / tool).symlink_to(shutil.which(tool))
         self.add_stand_in("apt-get", STAND_INS["apt-get"])
         self.calls = self.folder / "calls"
+        # A copy, which the ordinary account can read wherever the checkout lies: root's own home
+        # is closed to others.
+        self.project = self.folder / "project"
+        for name in SOURCED:
+            copy = self.project / name
+            copy.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(ROOT / name, copy)
+        for path in (self.project, *self.project.rglob("*")):
+            path.chmod(0o755 if path.is_dir() else 0o644)
 
     def add_stand_in(self, name, body):
         script = self.bin / name.split()[0]
@@ -43,14 +54,15 @@ class MissingPackages(unittest.TestCase):
 
     def install(self, as_root):
         """Runs install_missing_packages as root, or else as an ordinary account."""
-        script = f'root={ROOT}; source "$root/tools/common.sh"; install_missing_packages {ABSENT}'
+        script = (f'root={self.project}; source "$root/tools/common.sh";'
+                  f' install_missing_packages {ABSENT}')
         command = ["bash", "-c", script]
         if os.geteuid() == 0 and not as_root:
             command = NOBODY + command
         elif os.geteuid() != 0 and as_root:
             self.skipTest("only root can be root")
         environment = {"PATH": str(self.bin), "CALLS": str(self.calls), "USER": "player"}
-        return subprocess.run(command, env=environment, stdin=subprocess.DEVNULL,
+        return subprocess.run(command, env=environment, cwd=self.folder, stdin=subprocess.DEVNULL,
                               capture_output=True, text=True, timeout=60)
 
     def called(self):
