@@ -217,39 +217,58 @@ struct TwoOpenTickets : Paying {
         upgrade();
         settle();
         server.heal();
+        const auto tickets = player().getTickets();
+        names = {{"OLD", tickets.at(0).id}, {"NEW", tickets.at(1).id}};
     }
     void TestBody() override {}
 
     /// `statuses` with OLD and NEW standing for the tickets' ids.
     Json answerWith(std::string statuses) const {
-        const auto tickets = player().getTickets();
-        for (const auto& [name, ticket] :
-             {std::pair("OLD", tickets.at(0)), {"NEW", tickets.at(1)}}) {
+        for (const auto& [name, id] : names) {
             for (auto at = statuses.find(name); at != std::string::npos; at = statuses.find(name)) {
-                statuses.replace(at, 3, ticket.id);
+                statuses.replace(at, name.size(), id);
             }
         }
         return Json::object({{"data", Json::decode(statuses)}});
     }
+
+    /// The names of the tickets still stored, oldest first.
+    std::vector<std::string> storedTickets() const {
+        std::vector<std::string> stored;
+        for (const OperationTicket& ticket : player().getTickets()) {
+            for (const auto& [name, id] : names) {
+                if (ticket.id == id) stored.push_back(name);
+            }
+        }
+        return stored;
+    }
+
+    std::vector<std::pair<std::string, std::string>> names;
 };
 
-TEST(TicketStatus, AnAnswerThatSaysNothingSoundKeepsEveryTicketAsAnErrorDoes) {
+// Each entry is settled on its own, and only the tickets that the answer tells nothing of are kept.
+TEST(TicketStatus, AnEntryThatCannotBeReadKeepsItsTicketAsAnErrorKeepsThemAll) {
     const struct {
         const char* name;
         /// None for a server error.
         std::optional<std::string> statuses;
         int refunds;
+        std::vector<std::string> kept;
     } answers[] = {
-        {"an error", std::nullopt, 0},
-        {"no data", "", 0},
-        {"a list", "[]", 0},
-        {"yes for done", R"({"NEW": {"is_done": "yes"}, "OLD": {"is_done": false}})", 0},
-        {"an entry without its flag", R"({"NEW": {"output": "{}"}})", 0},
-        {"an entry of null", R"({"OLD": null})", 0},
-        {"neither mentioned", "{}", 2},
-        {"one done, one not mentioned", R"({"OLD": {"is_done": true, "output": "{}"}})", 1},
+        {"an error", std::nullopt, 0, {"OLD", "NEW"}},
+        {"no data", "", 0, {"OLD", "NEW"}},
+        {"a list with an item", R"([{"is_done": false}])", 0, {"OLD", "NEW"}},
+        {"a number", "5", 0, {"OLD", "NEW"}},
+        {"a text", R"("done")", 0, {"OLD", "NEW"}},
+        {"an empty list, for an empty object", "[]", 2, {}},
+        {"neither mentioned", "{}", 2, {}},
+        {"one done, one not mentioned", R"({"OLD": {"is_done": true, "output": "{}"}})", 1, {}},
+        {"yes for done", R"({"NEW": {"is_done": "yes"}, "OLD": {"is_done": false}})", 1, {"NEW"}},
+        {"an entry without its flag", R"({"NEW": {"output": "{}"}})", 1, {"NEW"}},
+        {"an entry of null", R"({"OLD": null})", 1, {"OLD"}},
+        {"done, unreadable", R"({"OLD": {"is_done": true}, "NEW": {"is_done": []}})", 0, {"NEW"}},
     };
-    for (const auto& [name, statuses, refunds] : answers) {
+    for (const auto& [name, statuses, refunds, kept] : answers) {
         SCOPED_TRACE(name);
         TwoOpenTickets run;
         ASSERT_EQ(run.savedMoney(), START - 2 * COST);
@@ -259,7 +278,7 @@ TEST(TicketStatus, AnAnswerThatSaysNothingSoundKeepsEveryTicketAsAnErrorDoes) {
         if (refunds > 0) run.tapText("確定");
         EXPECT_EQ(run.heard, "failure failure settled ");
         EXPECT_EQ(run.savedMoney(), START - (2 - refunds) * COST);
-        EXPECT_EQ(run.player().getTickets().size(), refunds > 0 ? 0 : 2);
+        EXPECT_EQ(run.storedTickets(), kept);
     }
 }
 

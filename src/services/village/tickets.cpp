@@ -11,12 +11,19 @@ namespace {
 
 constexpr int ID_LENGTH = 32;
 
-/// Whether the answer says, of every ticket that it mentions, whether it was done. An answer that
-/// does not counts as none: a ticket read as not done is refunded, maybe for work the server did.
-bool isReadable(const Json& statuses, const std::vector<std::string>& ids) {
-    return statuses.isObject() && std::ranges::all_of(ids, [&](const std::string& id) {
-               return !statuses.has(id) || statuses[id]["is_done"].flag().has_value();
-           });
+/// The answer's entries, keyed by ticket id. Many servers write an empty object as an empty list.
+std::optional<Json> entriesIn(const Json& data) {
+    if (data.isObject()) return data;
+    if (data.isList() && data.items().empty()) return Json::object();
+    return std::nullopt;
+}
+
+/// Whether the server carried out the ticket's operation: a ticket that it does not mention, it
+/// never did. None where its entry cannot be read, since a ticket read as not done is refunded,
+/// maybe for work that the server did.
+std::optional<bool> isDone(const Json& entries, const std::string& id) {
+    if (!entries.has(id)) return false;
+    return entries[id]["is_done"].flag();
 }
 
 }  // namespace
@@ -45,13 +52,15 @@ void Tickets::processTicket(const std::string& system, TicketHandler onTicket,
     if (ids.empty()) return onComplete();
 
     const auto settle = [=, this](const Json& answer) {
-        if (!isReadable(answer["data"], ids)) return onComplete();
+        const auto entries = entriesIn(answer["data"]);
+        if (!entries) return onComplete();
         for (const std::string& id : ids) {
             const auto ticket = find(id);
-            if (!ticket) continue;  // its own answer has come in the meantime
+            const auto done = isDone(*entries, id);
+            // Gone when its own answer came in the meantime; kept when its entry says nothing.
+            if (!ticket || !done) continue;
             remove(id);
-            const Json status = answer["data"][id];
-            onTicket(*ticket, status["is_done"].flag() == true, status["output"].decoded());
+            onTicket(*ticket, *done, (*entries)[id]["output"].decoded());
         }
         player_.saveImmediately();
         onComplete();

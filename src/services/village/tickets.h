@@ -28,8 +28,8 @@ public:
     void remove(const std::string& id);
 
     /// Asks the server about the tickets of `system`, hands over each, newest first, and drops it.
-    /// When the server gives an error, or an answer that does not say what became of them, they
-    /// stay for next time. `onComplete` runs either way.
+    /// A ticket whose entry in the answer cannot be read stays for next time, and so do all of
+    /// them after an error or an answer that holds no entries. `onComplete` runs either way.
     void processTicket(const std::string& system, TicketHandler onTicket, Callback onComplete);
 
     static std::string randomID();
