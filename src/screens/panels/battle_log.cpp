@@ -32,11 +32,6 @@ std::string kindOf(const HistoryEntry& entry) {
     return entry.loserName.empty() ? "自摸" : "胡";
 }
 
-// Both lists take an entry without a time, which tells no age, for one of long ago.
-std::string timeAgoOf(const BattleLogLayout& layout, const HistoryEntry& entry, EpochSeconds now) {
-    return entry.time == 0 ? "很久以前" : layout.timeAgo(entry.time, now);
-}
-
 constexpr Point column(double fraction) {
     return {fraction * ROW_WIDTH, 0};
 }
@@ -68,7 +63,7 @@ Group addBattleLogRow(const TableView& list, const BattleLogLayout& layout,
     const Group row = list.insertRow(layout.rowHeight).addGroup().at({0, layout.rowHeight / 2});
     row.addImage("img/history_bg_listview.png", {ROW_WIDTH, 146}).at(column(0.5));
     addGainIcon(row, entry.money).at({layout.iconX, 0});
-    row.addText(timeAgoOf(layout, entry, now), cell(250, BLACK, 0.25 * layout.rowHeight))
+    row.addText(layout.timeAgo(entry.time, now), cell(250, BLACK, 0.25 * layout.rowHeight))
         .at(column(0.22));
     row.addText(entry.winnerName, nameCell(layout, result.winner)).at(column(layout.winnerAt));
     row.addText(kindOf(entry), cell(layout.kindWidth, BLACK)).at(column(layout.kindAt));

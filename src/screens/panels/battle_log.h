@@ -21,7 +21,7 @@ struct BattleLogLayout {
     double loserAt;
     double plateAt;
     double scoreWidth;
-    /// How long before `now` a hand at `time` was played.
+    /// How long before `now` a hand at `time` was played; 0 for an entry without a time.
     std::string (*timeAgo)(EpochSeconds time, EpochSeconds now);
 };
 

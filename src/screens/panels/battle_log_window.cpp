@@ -12,6 +12,7 @@ constexpr std::pair<std::int64_t, const char*> TIME_UNITS[] = {
     {12 * MONTH, "年前"}, {MONTH, "個月前"}, {DAY, "天前"}, {HOUR, "小時前"}, {MINUTE, "分鐘前"}};
 
 std::string formatTimeAgo(EpochSeconds time, EpochSeconds now) {
+    if (time == 0) return "很久以前";
     // The clock may have been put back since the hand was played.
     const std::int64_t age = std::max<std::int64_t>(now - time, 0);
     for (const auto& [length, words] : TIME_UNITS) {

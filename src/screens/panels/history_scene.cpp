@@ -8,6 +8,11 @@
 namespace brivo {
 namespace {
 
+// Relative times count a missing one as now.
+std::string timeAgo(EpochSeconds time, EpochSeconds now) {
+    return time_format::format(time == 0 ? now : time, now);
+}
+
 constexpr BattleLogLayout LAYOUT{.rowHeight = 150,
                                  .iconX = 73.8,
                                  .nameWidth = 0.2,
@@ -17,7 +22,7 @@ constexpr BattleLogLayout LAYOUT{.rowHeight = 150,
                                  .loserAt = 0.7,
                                  .plateAt = 0.89,
                                  .scoreWidth = 250,
-                                 .timeAgo = time_format::format};
+                                 .timeAgo = timeAgo};
 
 }  // namespace
 

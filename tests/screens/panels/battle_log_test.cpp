@@ -107,7 +107,8 @@ TEST_F(BattleLogPanel, TheHistoryScreenShowsTheLogOfEachVisit) {
 
     player().insertHistoryData(HistoryEntry{.isTied = true});
     openHistory();
-    EXPECT_THAT(row(0), ElementsAre(DRAW, "很久以前", "流局", "0")) << "as in the window";
+    // Unlike the window, which has it as long ago.
+    EXPECT_THAT(row(0), ElementsAre(DRAW, "剛剛", "流局", "0")) << "an entry without a time";
 }
 
 }  // namespace
