@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 
 #include "platform/display/node.h"
+#include "platform/display/scroll_view.h"
 #include "platform/display/text_field.h"
 #include "support/framework_driver.h"
 
@@ -271,6 +272,57 @@ TEST_F(Display, WhatChangesAroundASteppedPulseIsPaintedWhereItLies) {
         EXPECT_NO_THROW({
             change();
             watch(700ms);
+        });
+    }
+}
+
+// A repaint lets the black beneath everything out only where a picture with no clear pixel hides
+// all of it. A spot that passes over a place where some other picture lies is painted over again.
+TEST_F(Display, OnlyASolidPictureThatHidesAllOfARepaintSparesItsBlackening) {
+    const Shape spot = view().addRect({12, 12}, WHITE);
+    const auto passOver = [&](Point place) {
+        spot.toFront();
+        for (const Point at : {place, Point{-100, -100}}) {
+            spot.setPosition(at);
+            checkPainting();
+        }
+    };
+    const Image turned = view().addImage("img/bg.jpg", {400, 225}).at({300, 250}).rotated(30);
+    view().addImage("img/bg.jpg", {400, 225}).at({900, 250}).faded(0.5);
+    // The corner of the first die, stretched.
+    const Rect clearCorner{0, 0, 16, 16};
+    const Image clear = view().addImage("img/dice.png", {350, 175}).at({1500, 250});
+    clear.setPart("img/dice.png", clearCorner);
+    const TableView list = TableView(view(), {400, 100}).at({300, 700});
+    list.insertRow(200).addImage("img/bg.jpg", {400, 200}).anchored(TOP_LEFT);
+    const Image hidden = view().addImage("img/bg.jpg", {400, 225}).at({900, 700});
+    const Image changed = view().addImage("img/bg.jpg", {350, 175}).at({1500, 700});
+    advance(20ms);
+    const std::tuple<const char*, std::function<void()>, Point> cases[] = {
+        {"a turned picture's corner", [] {}, turned.contentBounds().at(TOP_LEFT) + Point{30, 30}},
+        {"a faded picture", [] {}, {900, 250}},
+        {"a picture with clear pixels", [] {}, {1500, 250}},
+        {"what a list cuts off of a picture, once the rest hid a repaint",
+         [&] { passOver(list.contentBounds().centre()); },
+         list.contentBounds().at(BOTTOM) + Point{0, 50}},
+        {"a picture hidden after it hid a repaint",
+         [&] {
+             passOver({900, 700});
+             hidden.setVisible(false);
+         },
+         {900, 700}},
+        {"a picture changed to one with clear pixels",
+         [&] {
+             passOver({1500, 700});
+             changed.setPart("img/dice.png", clearCorner);
+         },
+         {1500, 700}},
+    };
+    for (const auto& [name, prepare, place] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW({
+            prepare();
+            passOver(place);
         });
     }
 }

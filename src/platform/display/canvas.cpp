@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "platform/display/image_node.h"
 #include "platform/system/unhandled_error.h"
 
 namespace brivo {
@@ -124,6 +125,28 @@ void Canvas::paintEvent(QPaintEvent* event) {
         lastPainted_ = event->region().boundingRect();
     }
     QGraphicsView::paintEvent(event);
+}
+
+// Every screen lies on a picture that fills the window. Blackening what it hides first would cost
+// a pulse, which repaints a small area again and again, as much as drawing that picture does. A
+// rendering for a picture, such as the tests' fresh one of the window, leaves nothing out.
+void Canvas::drawBackground(QPainter* painter, const QRectF& area) {
+    if (isRenderingForPicture_ || !isHidden(area)) QGraphicsView::drawBackground(painter, area);
+}
+
+bool Canvas::isHidden(const QRectF& area) {
+    const auto hides = [&area](const QGraphicsItem* item) {
+        const auto* picture = dynamic_cast<const ImageNode*>(item);
+        return picture && picture->hides(area);
+    };
+    // The picture that hid the last area will mostly hide the next, and looking for another goes
+    // through every item.
+    if (const auto cover = cover_.lock(); cover && hides(cover.get())) return true;
+    const QList<QGraphicsItem*> items = scene_.items(area, Qt::IntersectsItemBoundingRect);
+    const auto found = std::ranges::find_if(items, hides);
+    if (found == items.end()) return false;
+    cover_ = static_cast<const Node*>(*found)->watch();
+    return true;
 }
 
 QImage* Canvas::shownPixels() {

@@ -56,6 +56,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& area) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -70,6 +71,8 @@ private:
     void fit(QSize size);
     void touch(Touch::Phase phase, const QMouseEvent& event);
     void destroyPending();
+    /// Whether a picture covers all of `area`, in the scene's coordinates.
+    bool isHidden(const QRectF& area);
 
     Stage& stage_;
     Scheduler& scheduler_;
@@ -82,6 +85,7 @@ private:
     int paintCount_ = 0;
     QRect lastPainted_;
     bool isRenderingForPicture_ = false;
+    std::weak_ptr<Node> cover_;
     std::vector<std::shared_ptr<void>> pending_;
     Disposable sweep_;
 };

@@ -25,7 +25,9 @@ void blit(QPainter& painter, const QRectF& box, const QImage& pixels) {
 }  // namespace
 
 void ImageNode::show(const Picture& picture) {
-    if (std::exchange(picture_, picture) != picture) update();
+    if (std::exchange(picture_, picture) == picture) return;
+    isSolidPicture_ = false;
+    update();
 }
 
 void ImageNode::setTint(QRgb tint) {
@@ -52,9 +54,17 @@ void ImageNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const QImage pixels = scaling == Scaling::Stepping
                               ? pictures.resampled(picture_, exact, tint_, plain)
                               : pictures.resampled(picture_, exact, tint_);
+    isSolidPicture_ = !pixels.hasAlphaChannel();
     if (!isUpright(device)) return drawSmoothly(*painter, box, pixels);
     offGrid_ = {};
     blit(*painter, box, pixels);
+}
+
+bool ImageNode::hides(const QRectF& area) const {
+    // Its edges may fall on a pixel that it covers in part.
+    const QRectF inside = sceneBoundingRect().adjusted(1, 1, -1, -1);
+    return isSolidPicture_ && isVisible() && effectiveOpacity() == 1 && !isClipped() &&
+           isUpright(sceneTransform()) && inside.contains(area);
 }
 
 // A turned picture, such as a seat's rack, is drawn once for as long as it stays.

@@ -17,6 +17,9 @@ public:
     void setTint(QRgb tint);
 
     bool isOpaque() const override { return true; }
+    /// Whether its painting covers every pixel of `area`, in the scene's coordinates. Known once
+    /// it has been painted.
+    bool hides(const QRectF& area) const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
@@ -25,6 +28,8 @@ private:
 
     Picture picture_;
     QRgb tint_ = PictureCache::NO_TINT;
+    /// Whether the pixels that it was last painted from have no transparent ones.
+    bool isSolidPicture_ = false;
     OffGridPicture offGrid_;
     /// Of the pixels that it was drawn from.
     qint64 offGridSource_ = 0;
