@@ -49,11 +49,12 @@ struct ScreenTest : testing::Test, TableDriver {
     Pulse watchPulse(std::string_view image) {
         Pulse pulse;
         std::set<double> widths;
+        double width = findImage(image).bounds.width;
         for (Millis passed{}; passed < 1s; passed += Scheduler::FRAME) {
-            const double width = findImage(image).bounds.width;
             advance(Scheduler::FRAME);
-            pulse.changes += findImage(image).bounds.width != width;
-            widths.insert(findImage(image).bounds.width);
+            const double next = findImage(image).bounds.width;
+            pulse.changes += next != width;
+            widths.insert(width = next);
         }
         pulse.sizes = widths.size();
         return pulse;
